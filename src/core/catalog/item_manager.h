@@ -1,0 +1,64 @@
+// The static catalogues: code rows and the five data files, filled once at start.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/catalog/construction.h"
+#include "core/save/record.h"
+#include "core/systems/battles.h"
+#include "core/systems/difficulty_buff.h"
+#include "core/systems/intensify.h"
+#include "core/systems/knowledge_options.h"
+#include "core/systems/money_reward.h"
+#include "core/systems/order.h"
+#include "core/systems/shop.h"
+#include "core/systems/spectacle.h"
+
+namespace fief {
+
+class ItemManager {
+public:
+    // Runs every loader in the fixed order.
+    explicit ItemManager(std::filesystem::path data_dir);
+
+    std::filesystem::path data_dir;
+
+    std::map<std::int64_t, std::shared_ptr<DifficultyBuff>> difficulty_dic;
+    std::map<std::int64_t, std::shared_ptr<Order>> order_dic;
+    std::map<std::int64_t, std::vector<std::shared_ptr<Order>>> order_level_dic;
+    std::vector<std::shared_ptr<Construction>> construction_arr;
+    std::vector<std::shared_ptr<KnowledgeOptions>> knowledge_arr;
+    std::vector<std::shared_ptr<IntensifyCompilations>> intensify_compilations_arr;
+    std::map<std::int64_t, std::shared_ptr<Intensify>> intensify_dic;
+    ModuleList init_enemy_arr;
+    ModuleList init_magic_enemy_arr;
+    ModuleList init_adv_enemy_arr;
+    std::vector<std::shared_ptr<Battles>> battles_arr;
+    SpectacleMap spectacle_id_dic;
+    std::map<std::int64_t, std::shared_ptr<ShopData>> shop_data_dic;
+    std::map<std::int64_t, std::vector<std::shared_ptr<MoneyReward>>> money_reward_level_dic;
+    Prop prop;
+
+    // The parsed top-level object of a data file, or nothing (with one error line).
+    std::optional<nlohmann::json> load_json_file(const std::filesystem::path& path);
+    // The "data" list of a data file under json/, empty when the file is unusable.
+    std::vector<nlohmann::json> load_rows(const std::string& file_name);
+
+    void load_difficulty_arr();
+    void load_all_task_data();
+    void load_construction_arr();
+    void load_knowledge_arr();
+    void load_all_intensify_compilations_arr();
+    void load_enemy_arr();
+    void load_battles_arr();
+    void load_all_spectacle_data();
+    void load_all_shop_data();
+    void load_all_money_reward_data();
+};
+
+}  // namespace fief

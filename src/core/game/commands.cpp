@@ -1,0 +1,90 @@
+#include "core/game/commands.h"
+
+#include <charconv>
+
+namespace fief {
+
+void CommandTable::add(const std::string& verb, const std::string& usage, CommandFn fn) {
+    verbs_[verb] = {usage, std::move(fn)};
+}
+
+CommandResult CommandTable::run(const std::string& line) const {
+    CommandResult out;
+    CommandArgs words = split_command(line);
+    if (words.empty()) {
+        out.fail("empty command");
+        return out;
+    }
+    auto it = verbs_.find(words[0]);
+    if (it == verbs_.end()) {
+        out.fail("unknown command: " + words[0]);
+        return out;
+    }
+    try {
+        it->second.fn(words, out);
+    } catch (const std::exception& e) {
+        out.fail(std::string("command failed: ") + e.what());
+    }
+    return out;
+}
+
+std::vector<std::string> CommandTable::usages() const {
+    std::vector<std::string> u;
+    for (const auto& [verb, e] : verbs_) u.push_back(e.usage);
+    return u;
+}
+
+CommandArgs split_command(const std::string& line) {
+    CommandArgs words;
+    std::string cur;
+    bool quoted = false, have = false;
+    for (char ch : line) {
+        if (ch == '"') {
+            quoted = !quoted;
+            have = true;
+        } else if (!quoted && (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n')) {
+            if (have) words.push_back(cur);
+            cur.clear();
+            have = false;
+        } else {
+            cur += ch;
+            have = true;
+        }
+    }
+    if (have) words.push_back(cur);
+    return words;
+}
+
+bool arg_int(const CommandArgs& a, std::size_t i, std::int64_t& v, CommandResult& out) {
+    if (i >= a.size()) {
+        out.fail("missing argument " + std::to_string(i));
+        return false;
+    }
+    const std::string& s = a[i];
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc{} || r.ptr != s.data() + s.size()) {
+        out.fail("not an integer: " + s);
+        return false;
+    }
+    return true;
+}
+
+bool arg_count(const CommandArgs& a, std::size_t n, CommandResult& out, const std::string& usage) {
+    if (a.size() != n + 1) {
+        out.fail("usage: " + usage);
+        return false;
+    }
+    return true;
+}
+
+CommandTable all_commands(RecordingShell& shell) {
+    CommandTable t;
+    register_board_commands(t, shell);
+    register_economy_commands(t, shell);
+    register_combat_commands(t, shell);
+    register_progression_commands(t, shell);
+    register_save_commands(t, shell);
+    return t;
+}
+
+}  // namespace fief

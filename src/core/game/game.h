@@ -1,0 +1,71 @@
+// Global game services: the current run, the guard flags, the selection, the
+// difficulty for the next run, the permanent meta values, messages and screens.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/game/scenes.h"
+#include "core/run/game_main_data.h"
+#include "core/systems/difficulty_buff.h"
+#include "core/systems/spectacle.h"
+
+namespace fief {
+
+class Game {
+public:
+    std::shared_ptr<GameMainData> game_main_data;
+    bool can_set_enemy_flag = true;
+    bool can_next_bout = true;
+    CellPtr now_select_cell;
+    std::shared_ptr<DifficultyBuff> difficultyBuff;
+    std::string currentScene;
+
+    // ---- meta values: assigning one writes the meta file at once ----
+    std::int64_t gemstone() const { return gemstone_; }
+    void set_gemstone(std::int64_t v);
+    void add_gemstone(std::int64_t d) { set_gemstone(gemstone_ + d); }
+
+    // In-place access does not write; the change lands with the next meta write.
+    IdCountMap& intensify_id_dic() { return intensify_id_dic_; }
+    const std::shared_ptr<SpectacleMap>& spectacle_id_dic() { return spectacle_id_dic_; }
+    nlohmann::json& need_save_dic() { return need_save_dic_; }
+    void set_intensify_id_dic(IdCountMap m);
+    void set_spectacle_id_dic(std::shared_ptr<SpectacleMap> m);
+    void set_need_save_dic(nlohmann::json m);
+
+    // Loading the meta save sets the values without writing them back.
+    void restore_meta(std::int64_t gemstone, IdCountMap intensify, std::shared_ptr<SpectacleMap> spectacles,
+                      nlohmann::json need_save);
+
+    // ---- messages and screens (through the Shell port) ----
+    void show_error_message(const std::string& message);
+    void show_message_box(const std::string& message, const std::string& title);
+    void ask(const std::string& question, std::function<void(bool)> on_answer);
+    void setScene(const std::string& scene);
+    void open_page(const std::string& page, const std::string& arg = {});
+
+    // The controller of the current top-level screen; replaced ones die at the end of the frame.
+    SceneControllerPtr scene_controller;
+    std::map<std::string, SceneFactory> scene_factories;
+    // Destroys the screens replaced during this frame; the app and the driver call it between events.
+    void end_frame() { dying_scenes_.clear(); }
+    template <class T>
+    T* scene_as() {
+        return dynamic_cast<T*>(scene_controller.get());
+    }
+
+private:
+    void write_meta();
+    std::vector<SceneControllerPtr> dying_scenes_;
+
+    std::int64_t gemstone_ = 0;
+    IdCountMap intensify_id_dic_;
+    std::shared_ptr<SpectacleMap> spectacle_id_dic_ = std::make_shared<SpectacleMap>();
+    nlohmann::json need_save_dic_ = nlohmann::json::object();
+};
+
+}  // namespace fief

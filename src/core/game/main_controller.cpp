@@ -1,0 +1,61 @@
+#include "core/game/main_controller.h"
+
+#include "core/game/services.h"
+#include "core/modules/registry.h"
+
+namespace fief {
+
+MainController::MainController() {
+    Services& s = ctx();
+    Game& game = s.game;
+    if (!game.game_main_data) game.game_main_data = std::make_shared<GameMainData>();
+    game.game_main_data->spectacle_id_dic = game.spectacle_id_dic();
+
+    s.event_manager.enroll(EventId::EXPANSION, token, [this](const EventArgs&) { expansion(); });
+    s.event_manager.enroll(EventId::READ_GAME_SAVE, token, [this](const EventArgs&) { expansion(); });
+    s.event_manager.enroll(EventId::COMPOUND, token, [](const EventArgs&) {
+        if (auto* run = current_run()) run->set_enemy();
+    });
+    start_layout();
+}
+
+void MainController::expansion() {
+    ctx().tool_manager.expansion();
+    board_rebuilt.emit();
+}
+
+void MainController::start_layout() {
+    Services& s = ctx();
+    ToolManager& tools = s.tool_manager;
+    GameMainData& run = *s.game.game_main_data;
+    expansion();
+
+    auto place = [&](const char* cls, Coord at) {
+        if (ModulePtr m = module_registry().make(cls)) {
+            m->up_level(1);
+            tools.add_cell(at, m);
+        }
+    };
+    place("PNo1", {0, 0});
+    place("PNo5", {0, 1});
+    place("PNo6", {0, 2});
+
+    const std::int64_t level = run.difficulty_level();
+    if (level > 1) {
+        place("AANo4", {0, 3});
+        order_panel_visible = true;
+        start_orders_and_gold_shop();
+    }
+    if (level > 2) place("AANo6", {1, 0});
+    if (level > 4) {
+        place("AANo8", {1, 1});
+        money_reward_panel_visible = true;
+        start_bounties_and_bounty_shop();
+    }
+    if (level == 1) {
+        run.add_max_hp(200);
+        run.hp_add += 15;
+    }
+}
+
+}  // namespace fief

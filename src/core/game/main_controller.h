@@ -1,0 +1,33 @@
+// The core half of the main screen: it lays out a new run, rebuilds the shown
+// board when it grows, and places waiting modules after merges.
+#pragma once
+
+#include "core/game/scenes.h"
+#include "core/run/cell.h"
+#include "core/util/signal.h"
+
+namespace fief {
+
+class MainController : public SceneController {
+public:
+    // Makes a record if none is current, shares the wonder map, enrolls, lays out.
+    MainController();
+    std::string scene_name() const override { return "page/main"; }
+
+    // The shown board was rebuilt (the app rebuilds its cell views).
+    Signal<> board_rebuilt;
+    // The main screen's side panels appear with the systems they show.
+    bool order_panel_visible = false;
+    bool money_reward_panel_visible = false;
+
+    void expansion();
+
+private:
+    void start_layout();
+};
+
+// Side systems that a new run on a high enough difficulty starts with.
+void start_orders_and_gold_shop();
+void start_bounties_and_bounty_shop();
+
+}  // namespace fief

@@ -1,0 +1,54 @@
+#include "core/modules/module.h"
+
+#include "core/game/services.h"
+
+namespace fief {
+
+void Module::click(const CellPtr&) { ctx().event_manager.send(EventId::CLICK, {}); }
+
+bool Module::compound(const ModulePtr& dragged) { return base_compound(dragged); }
+
+bool Module::base_compound(const ModulePtr& dragged) {
+    if (!dragged || !can_compound) return false;
+    if (dragged->name != name || dragged->level != level || level >= max_level) return false;
+    ToolManager& tools = ctx().tool_manager;
+    ModulePtr self = shared_from_this();
+    tools.buffUpdate(buff, -1);
+    tools.buffUpdate(dragged->buff, -1);
+    up_level(1);
+    tools.buffUpdate(buff, 1);
+    compound_harvest();
+    if (auto* run = current_run()) run->add_exp(static_cast<double>(level));
+    tools.add_enemy_progress(self);
+    tools.give_institute_exp(self);
+    return true;
+}
+
+bool Module::fight(const CellPtr&, const CellPtr& other) {
+    return type == "敌人" && other && other->data && other->data->cp > 0;
+}
+
+void Module::up_level(std::int64_t levels) {
+    level += levels;
+    update_level();
+}
+
+void Module::visit_fields(FieldVisitor& v) {
+    v.field("name", name);
+    v.field("level", level);
+    v.field("max_level", max_level);
+    v.field("desc", desc);
+    v.field("can_compound", can_compound);
+    v.field("free_count", free_count);
+    v.field("can_count", can_count);
+    v.field("buff", buff);
+    v.field("cp", cp);
+    v.field("cost", cost);
+    v.field("show_color", show_color);
+    v.field("type", type);
+    v.field("only_one", only_one);
+    v.field("remark", remark);
+    v.field("left_remark", left_remark);
+}
+
+}  // namespace fief

@@ -1,0 +1,75 @@
+// The base of everything that stands on a cell, with the hooks each kind overrides.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/save/record.h"
+#include "core/run/cell.h"
+
+namespace fief {
+
+class Module : public Record, public std::enable_shared_from_this<Module> {
+public:
+    std::string name;
+    std::int64_t level = 0;
+    std::int64_t max_level = 0;
+    std::string desc;
+    bool can_compound = true;
+    std::int64_t free_count = 0;
+    std::int64_t can_count = 0;
+    BuffMap buff;
+    std::int64_t cp = 0;
+    std::int64_t cost = 0;
+    Color show_color;
+    std::string type;
+    bool only_one = false;
+    std::string remark;
+    std::string left_remark;
+
+    // Hooks, with the default behaviour of a plain module.
+    virtual void click(const CellPtr& cell);
+    virtual bool compound(const ModulePtr& dragged);
+    virtual void next_bout() {}
+    virtual void compound_harvest() { next_bout(); }
+    virtual std::string get_desc() { return desc; }
+    virtual void update_level() {}
+    virtual void long_press(const CellPtr& cell) { click(cell); }
+    virtual bool fight(const CellPtr& self, const CellPtr& other);
+    virtual void up_level(std::int64_t levels);
+    virtual void sub_cp(std::int64_t damage) { cp -= damage; }
+    // Runs when the module lands on a shown cell; enemies override it.
+    virtual void battlecry(const CellPtr&) {}
+    // Experience for modules that gather it (the research institute); others ignore it.
+    virtual void add_exp(std::int64_t) {}
+
+    // Family questions the board and the views ask.
+    virtual bool is_enemy() const { return false; }
+    virtual bool is_soldier() const { return false; }
+    virtual bool is_equipment() const { return false; }
+    // Status map of soldiers and enemies, null for other modules.
+    virtual CountMap* statuses() { return nullptr; }
+    // Remaining life of an enemy, for the cell's remark; null for others.
+    virtual const double* life() const { return nullptr; }
+
+    void visit_fields(FieldVisitor& v) override;
+
+protected:
+    // The base merge rule; kinds that override compound call it first.
+    bool base_compound(const ModulePtr& dragged);
+};
+
+// Make a module of class T at level 0 and raise it to `level`.
+template <class T>
+std::shared_ptr<T> make_module(std::int64_t level) {
+    auto m = std::make_shared<T>();
+    if (level != 0) m->up_level(level);
+    return m;
+}
+
+}  // namespace fief
+
+// Declares the class name a module is saved under; one line in each kind.
+#define FIEF_MODULE_CLASS(Name) \
+    std::string class_name() const override { return #Name; }

@@ -1,0 +1,158 @@
+// The board: coordinates, the nearest free cell, placement, removal and the
+// rebuild of the shown cells from the placement map.
+#include <deque>
+#include <vector>
+
+#include "core/game/services.h"
+#include "core/modules/module.h"
+
+namespace fief {
+
+namespace {
+// Research-institute experience for a building that reached a level (5..9; others 10).
+std::int64_t institute_exp_for(std::int64_t level) {
+    switch (level) {
+        case 6: return 30;
+        case 7: return 50;
+        case 8: return 90;
+        case 9: return 170;
+        default: return 10;
+    }
+}
+}  // namespace
+
+bool ToolManager::is_valid_coordinate(std::int64_t x, std::int64_t y) const {
+    auto* run = current_run();
+    return run && x >= 0 && x < run->wide() && y >= 0 && y < run->long_();
+}
+
+bool ToolManager::isHavespace() const {
+    auto* run = current_run();
+    return run && static_cast<std::int64_t>(run->module_cell_dic.size()) < run->long_() * run->wide();
+}
+
+ModulePtr ToolManager::module_at(Coord c) const {
+    auto* run = current_run();
+    if (!run) return nullptr;
+    const ModulePtr* m = run->module_cell_dic.find(coord_key(c));
+    return m ? *m : nullptr;
+}
+
+CellPtr ToolManager::cell_at(Coord c) const {
+    auto* run = current_run();
+    if (!run || !is_valid_coordinate(c.x, c.y)) return nullptr;
+    // Cells are laid out row by row; fall back to a search if the list is out of step.
+    auto idx = static_cast<std::size_t>(c.x * run->long_() + c.y);
+    if (idx < run->cell_arr.size() && run->cell_arr[idx]->coordinate == c) return run->cell_arr[idx];
+    for (const auto& cell : run->cell_arr)
+        if (cell->coordinate == c) return cell;
+    return nullptr;
+}
+
+std::optional<Coord> ToolManager::find_nearest_empty_coordinate(Coord start) const {
+    auto* run = current_run();
+    if (!run || !is_valid_coordinate(start.x, start.y)) return std::nullopt;
+    auto occupied = [&](const Coord& c) { return run->module_cell_dic.contains(coord_key(c)); };
+    if (!occupied(start)) return start;
+
+    const std::int64_t wide = run->wide(), lng = run->long_();
+    std::vector<char> visited(static_cast<std::size_t>(wide * lng), 0);
+    auto mark = [&](const Coord& c) { visited[static_cast<std::size_t>(c.x * lng + c.y)] = 1; };
+    auto seen = [&](const Coord& c) { return visited[static_cast<std::size_t>(c.x * lng + c.y)] != 0; };
+    std::deque<Coord> queue{start};
+    mark(start);
+    static constexpr Coord steps[4] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    while (!queue.empty()) {
+        Coord c = queue.front();
+        queue.pop_front();
+        if (!(c == start) && !occupied(c)) return c;
+        for (const auto& s : steps) {
+            Coord n{c.x + s.x, c.y + s.y};
+            if (is_valid_coordinate(n.x, n.y) && !seen(n)) {
+                mark(n);
+                queue.push_back(n);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool ToolManager::add_cell(Coord position, const ModulePtr& module) {
+    auto* run = current_run();
+    if (!run || !module) return false;
+    if (module->only_one && run->one_only_dic.contains(module->name)) {
+        ctx().game.show_error_message("唯一建筑，无法建造多个");
+        return false;
+    }
+    auto c = find_nearest_empty_coordinate(position);
+    if (!c) return false;
+    if (module->only_one) run->one_only_dic[module->name] = module;
+    run->module_cell_dic[coord_key(*c)] = module;
+
+    ModulePtr keep = module;  // an arrival effect may take the module off the board again
+    if (auto cell = cell_at(*c)) {
+        cell->data = module;
+        if (module->is_enemy()) module->battlecry(cell);
+        cell->update_data.emit();
+    }
+    ctx().event_manager.send(EventId::ADD_CELL, {*c, module});
+    buffUpdate(module->buff, 1);
+    add_enemy_progress(module);
+    give_institute_exp(module);
+    return true;
+}
+
+void ToolManager::give_institute_exp(const ModulePtr& module) {
+    auto* run = current_run();
+    if (!run || module->level < 5 || module->type != "建筑") return;
+    const ModulePtr* institute = run->one_only_dic.find("研究院");
+    if (!institute || !*institute) return;
+    ModulePtr inst = *institute;
+    inst->add_exp(institute_exp_for(module->level));
+    for (const auto& cell : run->cell_arr)
+        if (cell->data == inst) cell->update_data.emit();
+}
+
+void ToolManager::add_enemy_progress(const ModulePtr&) {
+    // The threat counters are kept but no arrival raises them.
+}
+
+void ToolManager::del_data(const CellPtr& cell) {
+    if (cell) del_data(cell->coordinate);
+}
+
+void ToolManager::del_data(Coord c) {
+    auto* run = current_run();
+    if (!run) return;
+    if (auto shown = cell_at(c)) {
+        shown->data = nullptr;
+        shown->update_data.emit();
+    }
+    run->module_cell_dic.erase(coord_key(c));
+    run->set_enemy();
+}
+
+CellPtr ToolManager::select_cell(const ModulePtr& module) const {
+    auto* run = current_run();
+    if (!run || !module) return nullptr;
+    for (const auto& cell : run->cell_arr)
+        if (cell->data == module) return cell;
+    return nullptr;
+}
+
+void ToolManager::expansion() {
+    auto* run = current_run();
+    if (!run) return;
+    run->cell_arr.clear();
+    run->cell_arr.reserve(static_cast<std::size_t>(run->wide() * run->long_()));
+    for (std::int64_t x = 0; x < run->wide(); ++x) {
+        for (std::int64_t y = 0; y < run->long_(); ++y) {
+            auto cell = std::make_shared<Cell>();
+            cell->coordinate = {x, y};
+            if (const ModulePtr* m = run->module_cell_dic.find(coord_key(x, y))) cell->data = *m;
+            run->cell_arr.push_back(std::move(cell));
+        }
+    }
+}
+
+}  // namespace fief

@@ -1,0 +1,32 @@
+// Placing queued modules: anything waiting in enemy_arr takes the free cell
+// nearest to (0, 0) while free cells remain.
+#include <algorithm>
+#include <unordered_set>
+
+#include "core/game/services.h"
+#include "core/modules/module.h"
+
+namespace fief {
+
+void GameMainData::set_enemy() {
+    Game& game = ctx().game;
+    if (!game.can_set_enemy_flag) return;
+    game.can_set_enemy_flag = false;
+    if (enemy_arr.empty()) {
+        game.can_set_enemy_flag = true;
+        return;
+    }
+    ToolManager& tools = ctx().tool_manager;
+    std::unordered_set<const Module*> placed;
+    // The live list: a module appended by an arrival effect is visited in this walk.
+    for (std::size_t i = 0; i < enemy_arr.size(); ++i) {
+        ModulePtr m = enemy_arr[i];
+        if (!m || !tools.find_nearest_empty_coordinate({0, 0})) continue;
+        placed.insert(m.get());
+        tools.add_cell({0, 0}, m);
+    }
+    std::erase_if(enemy_arr, [&](const ModulePtr& m) { return !m || placed.count(m.get()) != 0; });
+    game.can_set_enemy_flag = true;
+}
+
+}  // namespace fief
