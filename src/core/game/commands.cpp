@@ -82,6 +82,7 @@ CommandTable all_commands(RecordingShell& shell) {
     register_board_commands(t, shell);
     register_economy_commands(t, shell);
     register_combat_commands(t, shell);
+    register_trade_commands(t, shell);
     register_progression_commands(t, shell);
     register_save_commands(t, shell);
     return t;

@@ -56,6 +56,7 @@ bool arg_count(const CommandArgs& a, std::size_t n, CommandResult& out, const st
 void register_board_commands(CommandTable& t, RecordingShell& shell);
 void register_economy_commands(CommandTable& t, RecordingShell& shell);
 void register_combat_commands(CommandTable& t, RecordingShell& shell);
+void register_trade_commands(CommandTable& t, RecordingShell& shell);
 void register_progression_commands(CommandTable& t, RecordingShell& shell);
 void register_save_commands(CommandTable& t, RecordingShell& shell);
 

@@ -16,6 +16,8 @@ public:
 
     // The shown board was rebuilt (the app rebuilds its cell views).
     Signal<> board_rebuilt;
+    // Raised when the wonder question has been dealt with; the bout cycle resumes on it.
+    Signal<> game_start;
     // The main screen's side panels appear with the systems they show.
     bool order_panel_visible = false;
     bool money_reward_panel_visible = false;

@@ -43,6 +43,16 @@ bool SaveGameManager::save_game_data() {
     return atomic_write(meta_save_path(), doc.dump(1));
 }
 
+bool SaveGameManager::save_game() {
+    auto* run = current_run();
+    if (!run) return false;
+    OrderedJson doc = OrderedJson::object();
+    doc["format"] = "fiefdom-run";
+    doc["version"] = 1;
+    doc["data"] = to_json(*run);
+    return atomic_write(run_save_path(), doc.dump());
+}
+
 void SaveGameManager::init_gmae() {
     auto text = read_file(meta_save_path());
     if (!text) return;

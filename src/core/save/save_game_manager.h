@@ -16,6 +16,8 @@ public:
     std::filesystem::path meta_save_path() const { return user_dir / "saveGamData"; }
     std::filesystem::path config_path() const { return user_dir / "config.ini"; }
 
+    // Writes the run save: the whole current run record.
+    bool save_game();
     // Writes the meta save (gemstones, upgrades, wonders, other permanent values).
     bool save_game_data();
     // Reads the meta save at start-up and merges the wonder catalogue into it.

@@ -7,6 +7,9 @@ namespace fief {
 
 struct Edict : Record {
     bool edict_unlock = false;
+
+    // The countdown of the edicts in force, once per bout.
+    void bount();
     std::string class_name() const override { return "Edict"; }
     void visit_fields(FieldVisitor& v) override;
 };
