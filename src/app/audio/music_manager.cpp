@@ -59,7 +59,7 @@ void MusicManager::set_volume(int bus, double linear) {
     if (bus < 0 || bus > 2) return;
     db_[static_cast<std::size_t>(bus)] = linear_to_db(std::clamp(linear, 0.0, 1.0));
     apply_gains();
-    emit volume_changed(bus);
+    Q_EMIT volume_changed(bus);
 }
 
 void MusicManager::apply_gains() {

@@ -10,9 +10,8 @@ namespace fief::app {
 
 VideoOverlay::VideoOverlay(QWidget* parent, const Clock& clock, std::int64_t length_ms,
                            std::function<void(const std::string&)> on_result)
-    : QWidget(parent), clock_(clock), start_ms_(clock.now_ms()), length_ms_(length_ms), on_result_(std::move(on_result)) {
+    : DimLayer(parent), clock_(clock), start_ms_(clock.now_ms()), length_ms_(length_ms), on_result_(std::move(on_result)) {
     setObjectName("videoOverlay");
-    setAttribute(Qt::WA_StyledBackground);
     panel_ = new QWidget(this);
     panel_->setObjectName("videoPanel");
     panel_->setAttribute(Qt::WA_StyledBackground);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/widgets/overlays.h"
 #include "core/ports/ad_service.h"
 #include "core/ports/clock.h"
 
@@ -14,7 +15,7 @@ class QTimer;
 
 namespace fief::app {
 
-class VideoOverlay : public QWidget {
+class VideoOverlay : public DimLayer {
     Q_OBJECT
 public:
     VideoOverlay(QWidget* parent, const Clock& clock, std::int64_t length_ms,

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/app.h"
@@ -151,6 +152,12 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     delete_->hide();
     desc_row->addWidget(delete_);
     lay->addLayout(desc_row);
+    // The board must not jump when the panel comes and goes.
+    for (QWidget* keep : {static_cast<QWidget*>(desc_), static_cast<QWidget*>(delete_)}) {
+        QSizePolicy sp = keep->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        keep->setSizePolicy(sp);
+    }
 
     auto* action_row = new QHBoxLayout;
     sell_ = new SellZone(app_, this);

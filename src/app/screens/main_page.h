@@ -3,6 +3,7 @@
 // help, the extension video and the red flash on every loss of life.
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
@@ -37,8 +38,8 @@ signals:
     void geometry_changed();
 
 protected:
-    void resizeEvent(QResizeEvent*) override { emit geometry_changed(); }
-    void moveEvent(QMoveEvent*) override { emit geometry_changed(); }
+    void resizeEvent(QResizeEvent*) override { Q_EMIT geometry_changed(); }
+    void moveEvent(QMoveEvent*) override { Q_EMIT geometry_changed(); }
 };
 
 // Dropping a module here sells it (after a question).

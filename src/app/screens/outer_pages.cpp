@@ -287,14 +287,13 @@ QSlider* make_volume_slider(App& app, const std::string& bus, QWidget* parent) {
     return s;
 }
 
-SettingPage::SettingPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
-    setObjectName("dimOverlay");
-    setAttribute(Qt::WA_StyledBackground);
+SettingPage::SettingPage(App& app, QWidget* parent) : DimLayer(parent), app_(app) {
+    setObjectName("settingPage");
     auto* outer = new QVBoxLayout(this);
     panel_ = new QWidget(this);
     panel_->setObjectName("settingsPanel");
     panel_->setAttribute(Qt::WA_StyledBackground);
-    panel_->setMaximumWidth(380);
+    panel_->setFixedWidth(320);
     auto* lay = new QVBoxLayout(panel_);
     auto* title = new QLabel("⚙️ 设置", panel_);
     title->setObjectName("pageTitle");
@@ -327,14 +326,13 @@ void SettingPage::mousePressEvent(QMouseEvent* e) {
 
 // ---- achievements ----
 
-AchievementsPage::AchievementsPage(App& app, QWidget* parent) : QWidget(parent) {
-    setObjectName("dimOverlay");
-    setAttribute(Qt::WA_StyledBackground);
+AchievementsPage::AchievementsPage(App& app, QWidget* parent) : DimLayer(parent) {
+    setObjectName("achievementsPage");
     auto* outer = new QVBoxLayout(this);
     auto* panel = new QWidget(this);
     panel->setObjectName("settingsPanel");
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setMaximumWidth(380);
+    panel->setFixedWidth(320);
     auto* lay = new QVBoxLayout(panel);
     auto* title = new QLabel("🏆 成就与纪录", panel);
     title->setObjectName("pageTitle");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/widgets/overlays.h"
 #include "core/util/signal.h"
 
 class QLabel;
@@ -106,7 +107,7 @@ private:
     QPushButton* back_;
 };
 
-class SettingPage : public QWidget {
+class SettingPage : public DimLayer {
     Q_OBJECT
 public:
     SettingPage(App& app, QWidget* parent);
@@ -128,7 +129,7 @@ private:
 // A horizontal slider bound to one audio bus; each change sets the bus and writes the settings file.
 QSlider* make_volume_slider(App& app, const std::string& bus, QWidget* parent);
 
-class AchievementsPage : public QWidget {
+class AchievementsPage : public DimLayer {
     Q_OBJECT
 public:
     AchievementsPage(App& app, QWidget* parent);

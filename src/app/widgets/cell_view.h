@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "core/game/event_manager.h"
 #include "core/run/cell.h"
 #include "core/util/signal.h"
 

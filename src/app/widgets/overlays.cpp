@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -19,6 +20,11 @@ void centre(QWidget* overlay, QWidget* panel, int max_w) {
     panel->setGeometry((overlay->width() - w) / 2, (overlay->height() - h) / 2, w, h);
 }
 }  // namespace
+
+void DimLayer::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 150));
+}
 
 ErrorBox::ErrorBox(QWidget* window, const QString& text) : QFrame(window) {
     setObjectName("errorBox");
@@ -53,9 +59,8 @@ void ErrorBox::dismiss() {
     deleteLater();
 }
 
-MessageOverlay::MessageOverlay(QWidget* window, const QString& text, const QString& title) : QWidget(window) {
-    setObjectName("dimOverlay");
-    setAttribute(Qt::WA_StyledBackground);
+MessageOverlay::MessageOverlay(QWidget* window, const QString& text, const QString& title) : DimLayer(window) {
+    setObjectName("messageOverlay");
     panel_ = new QWidget(this);
     panel_->setObjectName("messagePanel");
     panel_->setAttribute(Qt::WA_StyledBackground);
@@ -98,9 +103,8 @@ void MessageOverlay::resizeEvent(QResizeEvent*) {
 }
 
 AskOverlay::AskOverlay(QWidget* window, const QString& message, std::function<void(bool)> on_answer)
-    : QWidget(window), on_answer_(std::move(on_answer)) {
-    setObjectName("dimOverlay");
-    setAttribute(Qt::WA_StyledBackground);
+    : DimLayer(window), on_answer_(std::move(on_answer)) {
+    setObjectName("askOverlay");
     panel_ = new QWidget(this);
     panel_->setObjectName("askPanel");
     panel_->setAttribute(Qt::WA_StyledBackground);

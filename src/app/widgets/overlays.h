@@ -14,6 +14,16 @@ class QPushButton;
 
 namespace fief::app {
 
+// A full-window layer that darkens what lies below it.
+class DimLayer : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
 class ErrorBox : public QFrame {
     Q_OBJECT
 public:
@@ -33,7 +43,7 @@ private:
     QTimer timer_;
 };
 
-class MessageOverlay : public QWidget {
+class MessageOverlay : public DimLayer {
     Q_OBJECT
 public:
     MessageOverlay(QWidget* window, const QString& text, const QString& title);
@@ -51,7 +61,7 @@ private:
     QPushButton* close_;
 };
 
-class AskOverlay : public QWidget {
+class AskOverlay : public DimLayer {
     Q_OBJECT
 public:
     AskOverlay(QWidget* window, const QString& message, std::function<void(bool)> on_answer);
