@@ -47,6 +47,14 @@ public:
     // Experience for modules that gather it (the research institute); others ignore it.
     virtual void add_exp(std::int64_t) {}
 
+    // Consumables (the Miscellaneous family) answer true for is_consumable and are
+    // used on the soldier or enemy they are dropped on: true when used up.
+    // A soldier's merge and an enemy's fight call use_on.
+    virtual bool is_consumable() const { return false; }
+    virtual bool use_on(const ModulePtr&) { return false; }
+    // Siege engines (is_equipment): strike the enemy on `target` from the engine's own cell.
+    virtual void use_from(const CellPtr& /*self*/, const CellPtr& /*target*/) {}
+
     // Family questions the board and the views ask.
     virtual bool is_enemy() const { return false; }
     virtual bool is_soldier() const { return false; }
