@@ -80,15 +80,17 @@ TEST(DifficultyFile, ALaterRowReplacesItsLevelAndGapsAreReported) {
     const auto& dic = w.services.item_manager.difficulty_dic;
     ASSERT_EQ(dic.size(), 2u);
     EXPECT_EQ(dic.at(1)->name, "新");
-    ASSERT_EQ(w.services.error_log.lines.size(), 1u);
-    EXPECT_NE(w.services.error_log.lines[0].find("level 2"), std::string::npos);
+    // The difficulty file loads first; the other files are absent from this folder.
+    ASSERT_FALSE(w.services.error_log.lines.empty());
+    EXPECT_EQ(w.services.error_log.lines[0], "难度表.json: level 2 is missing");
 }
 
 TEST(DifficultyFile, AFileThatIsNoObjectLeavesNoLevels) {
     TempDir data;
     World w({}, data_with(data, "[1, 2]"));
     EXPECT_TRUE(w.services.item_manager.difficulty_dic.empty());
-    EXPECT_EQ(w.services.error_log.lines, std::vector<std::string>{"文件读写错误"});
+    ASSERT_FALSE(w.services.error_log.lines.empty());
+    EXPECT_EQ(w.services.error_log.lines[0], "文件读写错误");
 }
 
 TEST(DifficultyScreen, DescriptionLinesAreColouredByWhetherTheyHelp) {
