@@ -2,6 +2,7 @@
 
 #include "core/game/services.h"
 #include "core/modules/registry.h"
+#include "core/turn/bout_cycle.h"
 
 namespace fief {
 
@@ -16,8 +17,11 @@ MainController::MainController() {
     s.event_manager.enroll(EventId::COMPOUND, token, [](const EventArgs&) {
         if (auto* run = current_run()) run->set_enemy();
     });
+    s.event_manager.enroll(EventId::NEXT_BOUT_EXECUTE, token, [this](const EventArgs&) { _on_button_pressed(); });
     start_layout();
 }
+
+void MainController::_on_button_pressed() { next_bout_press(); }
 
 void MainController::expansion() {
     ctx().tool_manager.expansion();
