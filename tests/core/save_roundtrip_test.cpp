@@ -14,18 +14,19 @@ OrderedJson saved_form(GameMainData& run) { return to_json(run, /*persistent=*/t
 
 // A run with every registered module class on the board, a queue, side records and a wonder.
 GameMainData& rich_run(World& w) {
-    auto& run = w.bare_run(10, 10);
+    auto& run = w.bare_run(20, 20);
     std::int64_t i = 0;
     for (const auto& cls : module_registry().names()) {
         ModulePtr m = w.make(cls, 1 + i % 3);
         if (!m) continue;
-        run.module_cell_dic[coord_key(i / 10, i % 10)] = m;
+        run.module_cell_dic[coord_key(i / 20, i % 20)] = m;
         ++i;
     }
+    EXPECT_LT(i, 380) << "the board of this test is too small for every class";
     // Insertion order is not key order: the bout walks the map in this order.
-    run.module_cell_dic[coord_key(9, 9)] = w.make("PNo1", 4);
-    run.module_cell_dic[coord_key(9, 0)] = w.make("PNo5", 2);
-    run.one_only_dic["农田"] = *run.module_cell_dic.find(coord_key(9, 9));
+    run.module_cell_dic[coord_key(19, 19)] = w.make("PNo1", 4);
+    run.module_cell_dic[coord_key(19, 0)] = w.make("PNo5", 2);
+    run.one_only_dic["农田"] = *run.module_cell_dic.find(coord_key(19, 19));
     run.enemy_arr.push_back(w.make("PNo6", 3));
     run.enemy_arr.push_back(run.enemy_arr.back());  // the queue may hold one module twice
     run.set_bout(37);
@@ -86,7 +87,7 @@ TEST(SaveRoundTrip, RichRunContinuesExactlyWithIdentityKept) {
 
     // One object again where the run held one object twice.
     ASSERT_NE(after.one_only_dic.find("农田"), nullptr);
-    EXPECT_EQ(after.one_only_dic.find("农田")->get(), after.module_cell_dic.find(coord_key(9, 9))->get());
+    EXPECT_EQ(after.one_only_dic.find("农田")->get(), after.module_cell_dic.find(coord_key(19, 19))->get());
     ASSERT_EQ(after.enemy_arr.size(), 2u);
     EXPECT_EQ(after.enemy_arr[0], after.enemy_arr[1]);
     // The wonders are the permanent records, shared with Game.
@@ -99,7 +100,7 @@ TEST(SaveRoundTrip, RichRunContinuesExactlyWithIdentityKept) {
         for (const auto& [k, m] : r.module_cell_dic) keys.push_back(k + "=" + m->class_name());
         return keys;
     };
-    EXPECT_EQ(key_order(after).back(), "9,0=PNo5");
+    EXPECT_EQ(key_order(after).back(), "19,0=PNo5");
     EXPECT_EQ(key_order(after).size(), placed);
 }
 
