@@ -29,35 +29,6 @@ void resume_bout() {
 
 }  // namespace
 
-bool spectacle_prompt_due(const GameMainData& run) {
-    return run.bout() > 45 && (run.bout() + 1) % 5 == 0 && run.spectacle_unlock;
-}
-
-SpectaclePtr spectacle_prompt_target(GameMainData& run) {
-    if (!run.now_spectacle) {
-        for (const auto& [id, s] : permanent()) {
-            if (s && s->unlock && !s->completed) {
-                run.now_spectacle = s;
-                break;
-            }
-        }
-    }
-    if (!run.now_spectacle) run.spectacle_unlock = false;
-    return run.now_spectacle;
-}
-
-std::string spectacle_question(const Spectacle& s) {
-    return format("是否将当前所有资源用来建设奇观【%s】", s.spectacle_name);
-}
-
-bool spectacle_prompt(GameMainData& run) {
-    if (!spectacle_prompt_due(run)) return false;
-    SpectaclePtr s = spectacle_prompt_target(run);
-    if (!s) return false;
-    ctx().game.ask(spectacle_question(*s), [](bool yes) { spectacle_create(yes); });
-    return true;
-}
-
 std::int64_t spectacle_contribution(const GameMainData& run) {
     std::int64_t value = run.cereal() + run.wood() + run.stone() + 3 * run.gold() + 5 * run.meat() +
                          5 * run.advanced_wood() + 5 * run.advanced_stone() + 3 * run.metal();

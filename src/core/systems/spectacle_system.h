@@ -1,4 +1,4 @@
-// Wonders in a run: the question of the bout cycle and its answer, the
+// Wonders in a run: the answer to the bout cycle's wonder question, the
 // contribution of the stores, the lasting bonus at run start, the records
 // after a load, and the wonder screen's browsing.
 #pragma once
@@ -11,19 +11,6 @@
 namespace fief {
 
 class GameMainData;
-
-// True at the end of bouts 49, 54, 59, ... of a run whose wonder prompts are active.
-bool spectacle_prompt_due(const GameMainData& run);
-// The wonder the question is about: the chosen one, else the first unlocked,
-// unfinished permanent record (which becomes the chosen one). With none, the
-// prompts stop for the rest of the run and the result is null.
-SpectaclePtr spectacle_prompt_target(GameMainData& run);
-// "是否将当前所有资源用来建设奇观【%s】".
-std::string spectacle_question(const Spectacle& s);
-// The whole prompt: when due and a wonder is found, asks the question with
-// spectacle_create as its answer and returns true (the bout waits for
-// game_start); otherwise returns false at once.
-bool spectacle_prompt(GameMainData& run);
 
 // Handles the answer; raises game_start of the main screen when done.
 void spectacle_create(bool yes);
