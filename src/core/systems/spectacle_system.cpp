@@ -29,35 +29,6 @@ void resume_bout() {
 
 }  // namespace
 
-bool spectacle_prompt_due(const GameMainData& run) {
-    return run.bout() > 45 && (run.bout() + 1) % 5 == 0 && run.spectacle_unlock;
-}
-
-SpectaclePtr spectacle_prompt_target(GameMainData& run) {
-    if (!run.now_spectacle) {
-        for (const auto& [id, s] : permanent()) {
-            if (s && s->unlock && !s->completed) {
-                run.now_spectacle = s;
-                break;
-            }
-        }
-    }
-    if (!run.now_spectacle) run.spectacle_unlock = false;
-    return run.now_spectacle;
-}
-
-std::string spectacle_question(const Spectacle& s) {
-    return format("是否将当前所有资源用来建设奇观【%s】", s.spectacle_name);
-}
-
-bool spectacle_prompt(GameMainData& run) {
-    if (!spectacle_prompt_due(run)) return false;
-    SpectaclePtr s = spectacle_prompt_target(run);
-    if (!s) return false;
-    ctx().game.ask(spectacle_question(*s), [](bool yes) { spectacle_create(yes); });
-    return true;
-}
-
 std::int64_t spectacle_contribution(const GameMainData& run) {
     std::int64_t value = run.cereal() + run.wood() + run.stone() + 3 * run.gold() + 5 * run.meat() +
                          5 * run.advanced_wood() + 5 * run.advanced_stone() + 3 * run.metal();
@@ -94,31 +65,6 @@ void spectacle_create(bool yes) {
     ctx().save_game_manager.save_game_data();
     ctx().save_game_manager.save_game();
     resume_bout();
-}
-
-void spectacle_run_start(GameMainData& run) {
-    BuffMap bonus;
-    for (const auto& [id, s] : permanent()) {
-        if (!s || !s->unlock) continue;
-        run.spectacle_unlock = true;
-        if (s->completed) bonus[s->buff_name] = static_cast<double>(s->buff_num);
-    }
-    ctx().tool_manager.buffUpdate(bonus, 1);
-}
-
-void spectacle_after_load(GameMainData& run) {
-    SpectacleMap& records = permanent();
-    if (run.spectacle_id_dic && run.spectacle_id_dic.get() != &records) {
-        // An unlock gained since the run was saved must not be taken away by the older save.
-        for (const auto& [id, saved] : *run.spectacle_id_dic)
-            if (SpectaclePtr* p = records.find(id); p && *p && saved && saved->unlock) (*p)->unlock = true;
-    }
-    run.spectacle_id_dic = ctx().game.spectacle_id_dic();
-    if (run.now_spectacle) {
-        SpectaclePtr* p = records.find(run.now_spectacle->id);
-        // A wonder that left the catalogue and the meta save cannot be built any more.
-        run.now_spectacle = p ? *p : nullptr;
-    }
 }
 
 // ---- wonder screen ----

@@ -1,6 +1,5 @@
-// Wonders in a run: the question of the bout cycle and its answer, the
-// contribution of the stores, the lasting bonus at run start, the records
-// after a load, and the wonder screen's browsing.
+// Wonders in a run: the answer to the bout cycle's wonder question, the
+// contribution of the stores, and the wonder screen's browsing.
 #pragma once
 
 #include <cstdint>
@@ -12,32 +11,11 @@ namespace fief {
 
 class GameMainData;
 
-// True at the end of bouts 49, 54, 59, ... of a run whose wonder prompts are active.
-bool spectacle_prompt_due(const GameMainData& run);
-// The wonder the question is about: the chosen one, else the first unlocked,
-// unfinished permanent record (which becomes the chosen one). With none, the
-// prompts stop for the rest of the run and the result is null.
-SpectaclePtr spectacle_prompt_target(GameMainData& run);
-// "是否将当前所有资源用来建设奇观【%s】".
-std::string spectacle_question(const Spectacle& s);
-// The whole prompt: when due and a wonder is found, asks the question with
-// spectacle_create as its answer and returns true (the bout waits for
-// game_start); otherwise returns false at once.
-bool spectacle_prompt(GameMainData& run);
-
 // Handles the answer; raises game_start of the main screen when done.
 void spectacle_create(bool yes);
 
 // Weighted value of the eight stores, scaled by the run's spectacle_buff percentage.
 std::int64_t spectacle_contribution(const GameMainData& run);
-
-// Run start: prompts are active when any wonder is unlocked; the bonuses of
-// completed wonders are applied (a later one with the same buff name wins).
-void spectacle_run_start(GameMainData& run);
-// After a run was loaded: the run shares the permanent records again, a wonder
-// stays unlocked when either the run or the permanent record has it unlocked,
-// and the chosen wonder is the permanent record with its id.
-void spectacle_after_load(GameMainData& run);
 
 // The wonder screen: every permanent record in order, starting at the chosen one.
 class SpectacleBrowser {
