@@ -3,6 +3,7 @@
 #include "core/game/services.h"
 #include "core/modules/registry.h"
 #include "core/systems/trade.h"
+#include "core/turn/bout_cycle.h"
 
 namespace fief {
 
@@ -22,8 +23,11 @@ MainController::MainController() {
                            [](const EventArgs&) { ctx().game.open_page("page/shop/shop", "gold"); });
     s.event_manager.enroll(EventId::MONEY_REWARD_SHOP, token,
                            [](const EventArgs&) { ctx().game.open_page("page/shop/shop", "bounty"); });
+    s.event_manager.enroll(EventId::NEXT_BOUT_EXECUTE, token, [this](const EventArgs&) { _on_button_pressed(); });
     start_layout();
 }
+
+void MainController::_on_button_pressed() { next_bout_press(); }
 
 void MainController::expansion() {
     ctx().tool_manager.expansion();

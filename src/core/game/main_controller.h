@@ -21,6 +21,12 @@ public:
     // The main screen's side panels appear with the systems they show.
     bool order_panel_visible = false;
     bool money_reward_panel_visible = false;
+    // New orders or bounties were drawn at the end of a bout; the panel shows its mark.
+    bool order_new_mark = false;
+    bool money_reward_new_mark = false;
+
+    // The next-bout button (the construction screen's button sends NEXT_BOUT_EXECUTE).
+    void _on_button_pressed();
 
     void expansion();
 

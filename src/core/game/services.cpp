@@ -5,7 +5,8 @@
 namespace fief {
 
 namespace {
-Services* g_current = nullptr;
+// One context per thread: the simulator plays runs on several threads at once.
+thread_local Services* g_current = nullptr;
 }
 
 Services::Installer::Installer(Services* s) : self(s), previous(g_current) { g_current = s; }

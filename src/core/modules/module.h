@@ -39,10 +39,21 @@ public:
     virtual bool fight(const CellPtr& self, const CellPtr& other);
     virtual void up_level(std::int64_t levels);
     virtual void sub_cp(std::int64_t damage) { cp -= damage; }
+    // Martial experience handed over by the martial hall; true when this kind takes it
+    // (the martial apprentice). Others refuse it.
+    virtual bool absorb_martial_arts_exp(std::int64_t) { return false; }
     // Runs when the module lands on a shown cell; enemies override it.
     virtual void battlecry(const CellPtr&) {}
     // Experience for modules that gather it (the research institute); others ignore it.
     virtual void add_exp(std::int64_t) {}
+
+    // Consumables (the Miscellaneous family) answer true for is_consumable and are
+    // used on the soldier or enemy they are dropped on: true when used up.
+    // A soldier's merge and an enemy's fight call use_on.
+    virtual bool is_consumable() const { return false; }
+    virtual bool use_on(const ModulePtr&) { return false; }
+    // Siege engines (is_equipment): strike the enemy on `target` from the engine's own cell.
+    virtual void use_from(const CellPtr& /*self*/, const CellPtr& /*target*/) {}
 
     // Family questions the board and the views ask.
     virtual bool is_enemy() const { return false; }

@@ -12,7 +12,7 @@ void GameMainData::set_enemy() {
     Game& game = ctx().game;
     if (!game.can_set_enemy_flag) return;
     game.can_set_enemy_flag = false;
-    if (enemy_arr.empty()) {
+    if (current_run() != this || enemy_arr.empty()) {
         game.can_set_enemy_flag = true;
         return;
     }

@@ -1,4 +1,4 @@
-// The basic producers every run starts with: farmland, lumber yard and quarry.
+// The basic producers (farmland, lumber yard, quarry) and their fine variants.
 #pragma once
 
 #include "core/modules/module.h"
@@ -36,6 +36,36 @@ public:
     PNo6();
     void next_bout() override;
     void click(const CellPtr&) override {}
+    void compound_harvest() override {}
+    std::string get_desc() override;
+    std::int64_t output() const;
+};
+
+class APNo1 : public Module {
+public:
+    FIEF_MODULE_CLASS(APNo1)
+    APNo1();
+    void next_bout() override;
+    void compound_harvest() override {}
+    std::string get_desc() override;
+    std::int64_t output() const;
+};
+
+class APNo5 : public Module {
+public:
+    FIEF_MODULE_CLASS(APNo5)
+    APNo5();
+    void next_bout() override;
+    void compound_harvest() override {}
+    std::string get_desc() override;
+    std::int64_t output() const;
+};
+
+class APNo6 : public Module {
+public:
+    FIEF_MODULE_CLASS(APNo6)
+    APNo6();
+    void next_bout() override;
     void compound_harvest() override {}
     std::string get_desc() override;
     std::int64_t output() const;

@@ -1,0 +1,106 @@
+#include "core/modules/enemy/strikes.h"
+
+#include "core/game/services.h"
+#include "core/modules/enemy/enemy.h"
+
+namespace fief {
+
+namespace {
+std::vector<CellPtr> cells_where(bool (Module::*test)() const) {
+    std::vector<CellPtr> out;
+    auto* run = current_run();
+    if (!run) return out;
+    for (const auto& cell : run->cell_arr)
+        if (cell->data && ((*cell->data).*test)()) out.push_back(cell);
+    return out;
+}
+}  // namespace
+
+std::vector<CellPtr> soldier_cells() { return cells_where(&Module::is_soldier); }
+std::vector<CellPtr> enemy_cells() { return cells_where(&Module::is_enemy); }
+
+void clear_soldier(const CellPtr& cell, const ModulePtr& soldier) {
+    auto* run = current_run();
+    if (!run || !cell || !soldier) return;
+    ToolManager& tools = ctx().tool_manager;
+    CellPtr shown = tools.cell_at(cell->coordinate);
+    if (!shown) shown = cell;
+    if (shown->data != soldier) return;
+    shown->data = nullptr;
+    shown->update_data.emit();
+    run->module_cell_dic.erase(coord_key(cell->coordinate));
+}
+
+void strike_soldier(const CellPtr& cell, std::int64_t x) {
+    if (!cell || !cell->data) return;
+    ModulePtr s = cell->data;
+    s->sub_cp(x);
+    if (s->cp <= 0) {
+        clear_soldier(cell, s);
+    } else {
+        cell->update_data.emit();
+    }
+}
+
+void assassinate(Enemy& e, std::int64_t n) {
+    if (n == 0) return;
+    auto cells = soldier_cells();
+    if (cells.empty()) return;
+    CellPtr cell = cells[ctx().tool_manager.random.index(cells.size())];
+    ModulePtr s = cell->data;
+    ModulePtr keep = e.shared_from_this();
+    e.hp -= s->cp / n;
+    s->sub_cp(e.hp * n);
+    if (e.hp <= 0) e.die_where_it_stands();
+    if (s->cp <= 0) {
+        clear_soldier(cell, s);
+    } else {
+        cell->update_data.emit();
+    }
+}
+
+void strike_strongest(std::int64_t x) {
+    CellPtr best;
+    for (const auto& cell : soldier_cells())
+        if (!best || cell->data->cp > best->data->cp) best = cell;
+    if (best) strike_soldier(best, x);
+}
+
+void strike_random(std::int64_t x) {
+    auto cells = soldier_cells();
+    if (cells.empty()) return;
+    strike_soldier(cells[ctx().tool_manager.random.index(cells.size())], x);
+}
+
+void strike_three_random(std::int64_t x) {
+    auto cells = soldier_cells();
+    if (cells.empty()) return;
+    for (int i = 0; i < 3; ++i) {
+        const CellPtr& cell = cells[ctx().tool_manager.random.index(cells.size())];
+        if (cell->data && cell->data->is_soldier()) strike_soldier(cell, x);
+    }
+}
+
+void demolish() {
+    auto* run = current_run();
+    if (!run) return;
+    std::vector<CellPtr> cells;
+    for (const auto& cell : run->cell_arr) {
+        const ModulePtr& m = cell->data;
+        if (m && m->type == "建筑" && !m->only_one && m->level > 1) cells.push_back(cell);
+    }
+    if (cells.empty()) return;
+    ToolManager& tools = ctx().tool_manager;
+    for (int i = 0; i < 3; ++i) {
+        const CellPtr& cell = cells[tools.random.index(cells.size())];
+        ModulePtr b = cell->data;
+        // A building picked twice stops at level 1.
+        if (!b || b->level <= 1) continue;
+        tools.buffUpdate(b->buff, -1);
+        b->up_level(-1);
+        tools.buffUpdate(b->buff, 1);
+        cell->update_data.emit();
+    }
+}
+
+}  // namespace fief

@@ -1,0 +1,33 @@
+// What enemies do to the board: strikes on soldiers, assassinations, demolition.
+// Every walk goes over a snapshot of the cells, since a strike may empty a cell
+// and let a waiting module take another.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/run/cell.h"
+
+namespace fief {
+
+class Enemy;
+
+// Shown cells holding a soldier (or an enemy), in layout order, taken now.
+std::vector<CellPtr> soldier_cells();
+std::vector<CellPtr> enemy_cells();
+
+// Clears a soldier: the cell shows nothing and the map entry goes, but no waiting
+// module is placed. Only when the cell still holds that very soldier.
+void clear_soldier(const CellPtr& cell, const ModulePtr& soldier);
+// sub_cp(x) on the soldier of `cell`, cleared at 0 or less, else redrawn.
+void strike_soldier(const CellPtr& cell, std::int64_t x);
+
+// The enemy picks a soldier at random and trades blows at a ratio n.
+void assassinate(Enemy& e, std::int64_t n);
+void strike_strongest(std::int64_t x);
+void strike_random(std::int64_t x);
+void strike_three_random(std::int64_t x);
+// Three random picks among the non-unique buildings above level 1 lose a level each.
+void demolish();
+
+}  // namespace fief

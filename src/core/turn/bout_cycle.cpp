@@ -1,0 +1,154 @@
+// One bout: save, the wonder question, every module acts, the waiting enemies
+// act, the counter advances, stages and waves, orders and bounties, and the
+// bout's gains and losses land in the stores. can_next_bout guards it throughout.
+#include "core/turn/bout_cycle.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/game/main_controller.h"
+#include "core/game/services.h"
+#include "core/modules/module.h"
+#include "core/systems/battles.h"
+#include "core/systems/spectacle_system.h"
+#include "core/util/format.h"
+
+namespace fief {
+
+namespace {
+
+constexpr const char* text_wonder_question = "是否将当前所有资源用来建设奇观【%s】";
+
+void zero_accumulators(GameMainData& run) {
+    run.bout_hp = 0;
+    run.bout_cereal = run.bout_wood = run.bout_stone = run.bout_knowledge = 0;
+    run.bout_meat = run.bout_advanced_wood = run.bout_advanced_stone = 0;
+}
+
+void apply_accumulators(GameMainData& run) {
+    run.add_hp(run.bout_hp);
+    run.add_cereal(run.bout_cereal);
+    run.add_wood(run.bout_wood);
+    run.add_stone(run.bout_stone);
+    run.add_knowledge(run.bout_knowledge + run.knowledge_add);
+    // The metal-output bonus lands in the fine-food store.
+    run.add_meat(run.bout_meat + run.metal_add);
+    run.add_advanced_wood(run.bout_advanced_wood);
+    run.add_advanced_stone(run.bout_advanced_stone);
+}
+
+// Steps after the wonder question, through to the release of the guard flag.
+void finish_bout(const std::shared_ptr<GameMainData>& keep) {
+    Services& s = ctx();
+    GameMainData& run = *keep;
+    // The screen that was current when the bout began: if life hits zero on the way it is
+    // replaced, but it lives to the end of the frame and the bout finishes on the old record.
+    MainController* main = s.game.scene_as<MainController>();
+
+    zero_accumulators(run);
+
+    // Modules placed during the walk wait for the next bout; removed ones no longer act.
+    std::vector<std::pair<std::string, ModulePtr>> placed(run.module_cell_dic.begin(), run.module_cell_dic.end());
+    for (const auto& [key, module] : placed) {
+        const ModulePtr* now = run.module_cell_dic.find(key);
+        if (now && *now == module && module) module->next_bout();
+    }
+    s.event_manager.send(EventId::NEXT_BOUT, {});
+
+    // Enemies still waiting for a cell harm the territory too.
+    const ModuleList waiting = run.enemy_arr;
+    for (const ModulePtr& m : waiting) {
+        if (!m || !m->is_enemy()) continue;
+        if (std::find(run.enemy_arr.begin(), run.enemy_arr.end(), m) == run.enemy_arr.end()) continue;
+        m->next_bout();
+    }
+
+    run.add_bout(1);
+    battles_next_bout();
+    run.bout_add();
+
+    if (main && main->order_panel_visible) {
+        const std::int64_t n = 7 - (run.intensify_level ? run.intensify_level->order_time_num : 0);
+        run.order_create_time += 1;
+        if (n <= run.order_create_time) {
+            s.tool_manager.update_order();
+            main->order_new_mark = true;
+            run.order_create_time = 0;
+        }
+    }
+    if (main && main->money_reward_panel_visible && run.bout() % 7 == 0) {
+        s.tool_manager.money_reward();
+        main->money_reward_new_mark = true;
+    }
+
+    run.bout_hp += static_cast<double>(run.hp_add);
+    apply_accumulators(run);
+    s.game.can_next_bout = true;
+}
+
+// The wonder that the question is about, or null (and no question again in this run).
+SpectaclePtr wonder_in_question(GameMainData& run) {
+    if (!run.now_spectacle) {
+        if (const auto& dic = ctx().game.spectacle_id_dic()) {
+            for (const auto& [id, w] : *dic) {
+                if (w && w->unlock && !w->completed) {
+                    run.now_spectacle = w;
+                    break;
+                }
+            }
+        }
+    }
+    if (!run.now_spectacle) run.spectacle_unlock = false;
+    return run.now_spectacle;
+}
+
+// Asks the wonder question; the bout resumes once the answer has been dealt with.
+void ask_wonder(const std::shared_ptr<GameMainData>& keep, const Spectacle& wonder) {
+    Game& game = ctx().game;
+    std::weak_ptr<GameMainData> weak = keep;
+    auto resume = [weak] {
+        auto run = weak.lock();
+        // A run that was left meanwhile is not resumed: starting or loading a run resets the flags.
+        if (!run || ctx().game.game_main_data != run) return;
+        finish_bout(run);
+    };
+    if (auto* main = game.scene_as<MainController>()) {
+        auto waiter = std::make_shared<LifeToken>();
+        main->game_start.connect(*waiter, [main, waiter, resume] {
+            // One answer resumes one bout.
+            main->game_start.disconnect(*waiter);
+            resume();
+        });
+        game.ask(format(text_wonder_question, wonder.spectacle_name), [](bool yes) { spectacle_create(yes); });
+    } else {
+        game.ask(format(text_wonder_question, wonder.spectacle_name), [resume](bool yes) {
+            spectacle_create(yes);
+            resume();
+        });
+    }
+}
+
+}  // namespace
+
+bool next_bout_press() {
+    Services& s = ctx();
+    Game& game = s.game;
+    std::shared_ptr<GameMainData> run = game.game_main_data;
+    if (!run || !game.can_next_bout) return false;
+    game.can_next_bout = false;
+
+    // The save holds the run as it stood when the button was pressed.
+    s.save_game_manager.save_game();
+
+    const std::int64_t b = run->bout();
+    if (b > 45 && (b + 1) % 5 == 0 && run->spectacle_unlock) {
+        if (SpectaclePtr wonder = wonder_in_question(*run)) {
+            ask_wonder(run, *wonder);
+            return true;
+        }
+    }
+    finish_bout(run);
+    return true;
+}
+
+}  // namespace fief

@@ -1,0 +1,164 @@
+// The wave rule of bout_add: a strength budget that grows with the bout number,
+// spent on the boss, the magic picks and passes over the ordinary catalogue.
+#include "core/turn/waves.h"
+
+#include <cmath>
+
+#include "core/game/services.h"
+#include "core/modules/module.h"
+#include "core/modules/registry.h"
+#include "core/save/json_fields.h"
+#include "core/util/format.h"
+
+namespace fief {
+
+namespace {
+
+// Picks the two wave figures out of a module's field list.
+class FigureReader final : public FieldVisitor {
+public:
+    std::optional<double> strength;
+    std::int64_t appear_bout = 0;
+
+    bool reading() const override { return false; }
+    void field(std::string_view name, std::int64_t& v) override {
+        if (name == "appear_bout") appear_bout = v;
+        if (name == "strength") strength = static_cast<double>(v);
+    }
+    void field(std::string_view name, double& v) override {
+        if (name == "strength") strength = v;
+        if (name == "appear_bout") appear_bout = static_cast<std::int64_t>(v);
+    }
+    void field(std::string_view, bool&) override {}
+    void field(std::string_view, std::string&) override {}
+    void field(std::string_view, Color&) override {}
+    void field(std::string_view, Coord&) override {}
+    void field(std::string_view, BuffMap&) override {}
+    void field(std::string_view, CountMap&) override {}
+    void field(std::string_view, IdCountMap&) override {}
+    void field(std::string_view, std::vector<std::string>&) override {}
+    void field(std::string_view, nlohmann::json&) override {}
+    void field(std::string_view, ModulePtr&) override {}
+    void field(std::string_view, ModuleList&) override {}
+    void field(std::string_view, ModuleMap&) override {}
+    void field(std::string_view, RecordSeq&) override {}
+};
+
+// The highest level from `top` down to `bottom` whose cost fits the budget, or 0.
+std::int64_t fitting_level(double strength, std::int64_t top, std::int64_t bottom, double need) {
+    for (std::int64_t level = top; level >= bottom && level >= 1; --level)
+        if (strength * static_cast<double>(level) <= need) return level;
+    return 0;
+}
+
+ModulePtr raised_copy(const ModulePtr& m, std::int64_t level) {
+    ModulePtr copy = copy_module(m);
+    if (copy) copy->up_level(level);
+    return copy;
+}
+
+}  // namespace
+
+std::optional<WaveFigures> wave_figures(const ModulePtr& m) {
+    if (!m) return std::nullopt;
+    FigureReader r;
+    m->visit_fields(r);
+    if (!r.strength) return std::nullopt;
+    return WaveFigures{*r.strength, r.appear_bout};
+}
+
+ModulePtr copy_module(const ModulePtr& m) {
+    if (!m) return nullptr;
+    return JsonReader().module(nlohmann::json::parse(JsonWriter().module(m).dump()));
+}
+
+ModuleList compose_wave(std::int64_t b) {
+    ModuleList wave;
+    auto* run = current_run();
+    if (!run || b < 10 || run->add_enemy_bout <= 0) return wave;
+    const std::int64_t c = b - 10;
+    if (c % run->add_enemy_bout != 0) return wave;
+    const std::int64_t index = c / run->add_enemy_bout + 1;
+    const std::int64_t max_level = b / 30 + 1;
+    const std::int64_t min_level = std::max<std::int64_t>(1, max_level - 2);
+    double need = static_cast<double>(index) * (run->add_enemy_add_strength + run->enemy_base_cp_add) +
+                  run->enemy_base_cp + run->add_enemy_base_strength;
+    need += need * static_cast<double>(b / 30);
+
+    const ItemManager& items = ctx().item_manager;
+    ModuleList side;
+    if (b >= 80 && b % 40 == 0) {
+        // The boss is extra: it does not spend the budget.
+        if (ModulePtr boss = module_registry().make("AENo1")) {
+            const double strength = wave_figures(boss).value_or(WaveFigures{15, 0}).strength;
+            const auto level = static_cast<std::int64_t>(need / strength);
+            if (level != 0) boss->up_level(level);
+            side.push_back(boss);
+        }
+    }
+    if (run->difficulty_level() > 4 && !items.init_magic_enemy_arr.empty()) {
+        for (std::int64_t pick = 0; pick < 1 + b / 40; ++pick) {
+            const ModulePtr& kind = ctx().tool_manager.random.pick(items.init_magic_enemy_arr);
+            auto fig = wave_figures(kind);
+            if (!fig) continue;
+            if (std::int64_t level = fitting_level(fig->strength, max_level, 1, need)) {
+                if (ModulePtr m = raised_copy(kind, level)) side.push_back(m);
+                need -= fig->strength * static_cast<double>(level);
+            }
+        }
+    }
+    const std::int64_t cap = b / 20;
+    std::int64_t count = 0;
+    for (bool added = true; added;) {
+        added = false;
+        for (const ModulePtr& kind : items.init_enemy_arr) {
+            if (count > cap) break;
+            auto fig = wave_figures(kind);
+            if (!fig || fig->appear_bout > b) continue;
+            if (std::int64_t level = fitting_level(fig->strength, max_level, min_level, need)) {
+                ModulePtr m = raised_copy(kind, level);
+                if (!m) continue;
+                wave.push_back(m);
+                need -= fig->strength * static_cast<double>(level);
+                ++count;
+                added = true;
+            }
+        }
+    }
+    wave.insert(wave.end(), side.begin(), side.end());
+    return wave;
+}
+
+void GameMainData::bout_add() {
+    if (editc) editc->bount();
+    for (ModulePtr& m : compose_wave(bout())) enemy_arr.push_back(std::move(m));
+    set_enemy();
+}
+
+std::vector<std::string> threat_lines() {
+    std::vector<std::string> lines;
+    auto* run = current_run();
+    if (!run) return lines;
+    const auto& dic = run->add_enemy_progress_dic;
+    lines.push_back(format("%s/%s", dic.get("资源"), run->beast_enemy));
+    lines.push_back(format("%s/%s", dic.get("珍贵资源"), run->bandit_enemy));
+    lines.push_back(format("%s/%s", dic.get("部队"), run->army_enemy));
+    lines.push_back(format("%s/%s", dic.get("高级资源"), run->revolt_enemy));
+    return lines;
+}
+
+std::string threat_panel_text(const std::string& type) {
+    auto* run = current_run();
+    if (!run) return {};
+    const char* kind = nullptr;
+    std::int64_t threshold = 0;
+    if (type == "资源") kind = "野兽", threshold = run->beast_enemy;
+    else if (type == "高级资源") kind = "反抗军", threshold = run->revolt_enemy;
+    else if (type == "珍贵资源") kind = "山贼", threshold = run->bandit_enemy;
+    else if (type == "部队") kind = "王国军", threshold = run->army_enemy;
+    if (!kind) return {};
+    const std::int64_t percent = threshold > 0 ? run->add_enemy_progress_dic.get(type) * 100 / threshold : 0;
+    return format("%s\n%s", kind, format("%s%s", percent, "%"));
+}
+
+}  // namespace fief
