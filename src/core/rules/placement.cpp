@@ -1,6 +1,5 @@
 // The board: coordinates, the nearest free cell, placement, removal and the
 // rebuild of the shown cells from the placement map.
-#include <deque>
 #include <vector>
 
 #include "core/game/services.h"
@@ -18,6 +17,23 @@ std::int64_t institute_exp_for(std::int64_t level) {
         case 9: return 170;
         default: return 10;
     }
+}
+// The cell of a key as coord_key writes it ("x,y": decimal, no sign, no leading
+// zeros); false for any other text, which names no cell for a lookup either.
+bool is_board_key(const std::string& key, Coord& c) {
+    std::int64_t part[2] = {0, 0};
+    std::size_t i = 0;
+    for (int p = 0; p < 2; ++p) {
+        const std::size_t first = i;
+        while (i < key.size() && key[i] >= '0' && key[i] <= '9' && i - first < 9)
+            part[p] = part[p] * 10 + (key[i++] - '0');
+        const std::size_t digits = i - first;
+        if (digits == 0 || (digits > 1 && key[first] == '0')) return false;
+        if (p == 0 && (i >= key.size() || key[i++] != ',')) return false;
+    }
+    if (i != key.size()) return false;
+    c = {part[0], part[1]};
+    return true;
 }
 }  // namespace
 
@@ -52,24 +68,38 @@ CellPtr ToolManager::cell_at(Coord c) const {
 std::optional<Coord> ToolManager::find_nearest_empty_coordinate(Coord start) const {
     auto* run = current_run();
     if (!run || !is_valid_coordinate(start.x, start.y)) return std::nullopt;
-    auto occupied = [&](const Coord& c) { return run->module_cell_dic.contains(coord_key(c)); };
-    if (!occupied(start)) return start;
-
     const std::int64_t wide = run->wide(), lng = run->long_();
-    std::vector<char> visited(static_cast<std::size_t>(wide * lng), 0);
-    auto mark = [&](const Coord& c) { visited[static_cast<std::size_t>(c.x * lng + c.y)] = 1; };
-    auto seen = [&](const Coord& c) { return visited[static_cast<std::size_t>(c.x * lng + c.y)] != 0; };
-    std::deque<Coord> queue{start};
-    mark(start);
+    const auto cells = static_cast<std::size_t>(wide * lng);
+
+    // One pass over the placement map instead of a key lookup per visited cell:
+    // the search runs for every queued module while the board is full.
+    std::vector<char> occupied(cells, 0);
+    std::size_t taken = 0;
+    for (const auto& [key, module] : run->module_cell_dic) {
+        Coord c;
+        if (!is_board_key(key, c) || c.x >= wide || c.y >= lng) continue;
+        char& slot = occupied[static_cast<std::size_t>(c.x * lng + c.y)];
+        if (!slot) ++taken;
+        slot = 1;
+    }
+    auto index = [&](const Coord& c) { return static_cast<std::size_t>(c.x * lng + c.y); };
+    if (!occupied[index(start)]) return start;
+    if (taken == cells) return std::nullopt;
+
+    // Breadth first; every cell enters the queue at most once, so a vector serves.
+    std::vector<char> visited(cells, 0);
+    std::vector<Coord> queue;
+    queue.reserve(cells);
+    queue.push_back(start);
+    visited[index(start)] = 1;
     static constexpr Coord steps[4] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
-    while (!queue.empty()) {
-        Coord c = queue.front();
-        queue.pop_front();
-        if (!(c == start) && !occupied(c)) return c;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const Coord c = queue[head];
+        if (!(c == start) && !occupied[index(c)]) return c;
         for (const auto& s : steps) {
             Coord n{c.x + s.x, c.y + s.y};
-            if (is_valid_coordinate(n.x, n.y) && !seen(n)) {
-                mark(n);
+            if (n.x >= 0 && n.x < wide && n.y >= 0 && n.y < lng && !visited[index(n)]) {
+                visited[index(n)] = 1;
                 queue.push_back(n);
             }
         }

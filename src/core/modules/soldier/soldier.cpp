@@ -94,8 +94,7 @@ std::string Soldier::get_desc() { return desc_head(); }
 void Soldier::sente(const EnemyPtr& enemy) {
     if (!enemy) return;
     if (status_dic.contains("封印")) enemy->status_dic.clear();
-    if (const std::int64_t n = status_count(status_dic, "毒素"); n != 0 && status_dic.contains("毒素"))
-        status_add(enemy->status_dic, "毒素", n);
+    if (status_dic.contains("毒素")) status_add(enemy->status_dic, "毒素", status_count(status_dic, "毒素"));
     if (status_dic.contains("飓风") && enemy->has_status("飞行"))
         status_add(enemy->status_dic, "飞行", -status_count(status_dic, "飓风"));
 }

@@ -1,0 +1,103 @@
+// The bout cycle on three boards, and the composition of a late wave.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "bench_world.h"
+
+#if __has_include("core/turn/bout_cycle.h")
+#include "core/turn/bout_cycle.h"
+#include "core/turn/waves.h"
+
+namespace fief::bench {
+namespace {
+
+// Ten bouts from `first` and back again, so the board and the waves stay the
+// same from one round to the next; the queue is cut back to its first length
+// outside the timing (a full board keeps every new wave waiting).
+void run_bouts(benchmark::State& state, BenchWorld& w) {
+    auto& run = w.run();
+    const std::int64_t first = run.bout();
+    const std::size_t waiting = run.enemy_arr.size();
+    const double life = run.hp_raw();
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool ran = next_bout_press();
+        const auto t1 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        if (!ran) {
+            state.SkipWithError("the bout did not run");
+            break;
+        }
+        if (run.bout() >= first + 10) run.set_bout(first);
+        if (run.enemy_arr.size() > waiting) run.enemy_arr.resize(waiting);
+        if (run.hp_raw() < life / 2) run.set_hp(life);
+        w.shell.clear_log();
+        while (w.shell.has_question()) w.shell.answer(false);
+        w.services.game.end_frame();
+    }
+    state.counters["modules"] = static_cast<double>(run.module_cell_dic.size());
+    state.counters["queued"] = static_cast<double>(run.enemy_arr.size());
+}
+
+void BM_Bout_NewRun(benchmark::State& state) {
+    BenchWorld w;
+    start_run(nullptr);
+    w.services.game.end_frame();
+    w.run().set_max_hp(1e12);
+    w.run().set_hp(1e12);
+    run_bouts(state, w);
+}
+BENCHMARK(BM_Bout_NewRun)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+void BM_Bout_MidGame7x7(benchmark::State& state) {
+    BenchWorld w;
+    auto& r = w.empty_run(7, 7);
+    ClassPool pool;
+    std::vector<std::string> classes = pool.buildings;
+    classes.insert(classes.end(), pool.soldiers.begin(), pool.soldiers.end());
+    fill_board(w, classes, 0, 4);
+    r.set_bout(100);
+    r.set_max_hp(1e12);
+    r.set_hp(1e12);
+    run_bouts(state, w);
+}
+BENCHMARK(BM_Bout_MidGame7x7)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// The save at the start of each bout goes to tmpfs here: the figure is the rules
+// and the serializer; BM_Bout_LateGame10x10_Disk adds the real disk.
+void BM_Bout_LateGame10x10(benchmark::State& state) {
+    BenchWorld w(true);
+    late_game_run(w);
+    run_bouts(state, w);
+}
+BENCHMARK(BM_Bout_LateGame10x10)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+void BM_Bout_LateGame10x10_Disk(benchmark::State& state) {
+    BenchWorld w(false);
+    late_game_run(w);
+    run_bouts(state, w);
+}
+BENCHMARK(BM_Bout_LateGame10x10_Disk)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// The wave of bout 300 (a wave bout) on a run of the highest difficulty, if any.
+void BM_WaveComposition_Bout300(benchmark::State& state) {
+    BenchWorld w;
+    std::shared_ptr<DifficultyBuff> hardest;
+    for (const auto& [level, d] : w.services.item_manager.difficulty_dic) hardest = d;
+    start_run(hardest);
+    w.services.game.end_frame();
+    w.run().set_bout(300);
+    std::size_t size = 0;
+    for (auto _ : state) {
+        ModuleList wave = compose_wave(300);
+        size = wave.size();
+        benchmark::DoNotOptimize(wave.data());
+    }
+    state.counters["enemies"] = static_cast<double>(size);
+}
+BENCHMARK(BM_WaveComposition_Bout300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace fief::bench
+#endif
