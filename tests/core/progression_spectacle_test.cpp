@@ -1,5 +1,5 @@
-// Wonders: the catalogue file, the answer to the wonder question, the lasting
-// bonus, the records after a load and the wonder screen's browsing.
+// Wonders: the catalogue file, the answer to the wonder question and the wonder
+// screen's browsing.
 #include <fstream>
 
 #include "core/fixture.h"
@@ -149,41 +149,6 @@ TEST_F(SpectacleTest, BoutFortyNineAsksAndTheBoutCompletesAfterTheAnswer) {
     EXPECT_EQ((*records)[2]->now_source_num, 500);
     EXPECT_EQ(r().bout(), 50);
     EXPECT_TRUE(w->game().can_next_bout);
-}
-
-TEST_F(SpectacleTest, CompletedWondersGiveTheirBonusAtTheNextRunStart) {
-    (*records)[2]->completed = true;
-    (*records)[3]->completed = true;
-    w->bare_run();
-    spectacle_run_start(r());
-    EXPECT_TRUE(r().spectacle_unlock);
-    EXPECT_EQ(r().cp_buff, 120) << "the later wonder with the same bonus replaces the amount";
-    EXPECT_DOUBLE_EQ(r().max_hp(), 100) << "the locked wonder gives nothing";
-
-    for (auto& [id, s] : *records) s->unlock = false;
-    w->bare_run();
-    spectacle_run_start(r());
-    EXPECT_FALSE(r().spectacle_unlock);
-    EXPECT_EQ(r().cp_buff, 100);
-}
-
-TEST_F(SpectacleTest, LoadKeepsAnUnlockFromEitherSideAndRebindsTheChoice) {
-    auto saved = std::make_shared<SpectacleMap>();
-    (*saved)[1] = std::make_shared<Spectacle>(*(*records)[1]);
-    (*saved)[1]->unlock = true;  // unlocked when the run was saved
-    (*saved)[2] = std::make_shared<Spectacle>(*(*records)[2]);
-    (*saved)[2]->unlock = false;  // unlocked since
-    r().spectacle_id_dic = saved;
-    r().now_spectacle = std::make_shared<Spectacle>(*(*records)[3]);
-    spectacle_after_load(r());
-    EXPECT_TRUE((*records)[1]->unlock);
-    EXPECT_TRUE((*records)[2]->unlock);
-    EXPECT_EQ(r().spectacle_id_dic, w->game().spectacle_id_dic());
-    EXPECT_EQ(r().now_spectacle, (*records)[3]);
-
-    r().now_spectacle = wonder(99, 1, "生命上限", 1);
-    spectacle_after_load(r());
-    EXPECT_EQ(r().now_spectacle, nullptr) << "a wonder no longer known cannot stay chosen";
 }
 
 TEST_F(SpectacleTest, ScreenStartsAtTheChoiceWrapsAndSelectsAnyWonder) {

@@ -67,31 +67,6 @@ void spectacle_create(bool yes) {
     resume_bout();
 }
 
-void spectacle_run_start(GameMainData& run) {
-    BuffMap bonus;
-    for (const auto& [id, s] : permanent()) {
-        if (!s || !s->unlock) continue;
-        run.spectacle_unlock = true;
-        if (s->completed) bonus[s->buff_name] = static_cast<double>(s->buff_num);
-    }
-    ctx().tool_manager.buffUpdate(bonus, 1);
-}
-
-void spectacle_after_load(GameMainData& run) {
-    SpectacleMap& records = permanent();
-    if (run.spectacle_id_dic && run.spectacle_id_dic.get() != &records) {
-        // An unlock gained since the run was saved must not be taken away by the older save.
-        for (const auto& [id, saved] : *run.spectacle_id_dic)
-            if (SpectaclePtr* p = records.find(id); p && *p && saved && saved->unlock) (*p)->unlock = true;
-    }
-    run.spectacle_id_dic = ctx().game.spectacle_id_dic();
-    if (run.now_spectacle) {
-        SpectaclePtr* p = records.find(run.now_spectacle->id);
-        // A wonder that left the catalogue and the meta save cannot be built any more.
-        run.now_spectacle = p ? *p : nullptr;
-    }
-}
-
 // ---- wonder screen ----
 
 SpectacleBrowser::SpectacleBrowser() {

@@ -1,6 +1,5 @@
 // Wonders in a run: the answer to the bout cycle's wonder question, the
-// contribution of the stores, the lasting bonus at run start, the records
-// after a load, and the wonder screen's browsing.
+// contribution of the stores, and the wonder screen's browsing.
 #pragma once
 
 #include <cstdint>
@@ -17,14 +16,6 @@ void spectacle_create(bool yes);
 
 // Weighted value of the eight stores, scaled by the run's spectacle_buff percentage.
 std::int64_t spectacle_contribution(const GameMainData& run);
-
-// Run start: prompts are active when any wonder is unlocked; the bonuses of
-// completed wonders are applied (a later one with the same buff name wins).
-void spectacle_run_start(GameMainData& run);
-// After a run was loaded: the run shares the permanent records again, a wonder
-// stays unlocked when either the run or the permanent record has it unlocked,
-// and the chosen wonder is the permanent record with its id.
-void spectacle_after_load(GameMainData& run);
 
 // The wonder screen: every permanent record in order, starting at the chosen one.
 class SpectacleBrowser {

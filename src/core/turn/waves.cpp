@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/game/services.h"
-#include "core/modules/module.h"
+#include "core/modules/enemy/enemy.h"
 #include "core/modules/registry.h"
 #include "core/save/json_fields.h"
 #include "core/util/format.h"
@@ -13,36 +13,6 @@
 namespace fief {
 
 namespace {
-
-// Picks the two wave figures out of a module's field list.
-class FigureReader final : public FieldVisitor {
-public:
-    std::optional<double> strength;
-    std::int64_t appear_bout = 0;
-
-    bool reading() const override { return false; }
-    void field(std::string_view name, std::int64_t& v) override {
-        if (name == "appear_bout") appear_bout = v;
-        if (name == "strength") strength = static_cast<double>(v);
-    }
-    void field(std::string_view name, double& v) override {
-        if (name == "strength") strength = v;
-        if (name == "appear_bout") appear_bout = static_cast<std::int64_t>(v);
-    }
-    void field(std::string_view, bool&) override {}
-    void field(std::string_view, std::string&) override {}
-    void field(std::string_view, Color&) override {}
-    void field(std::string_view, Coord&) override {}
-    void field(std::string_view, BuffMap&) override {}
-    void field(std::string_view, CountMap&) override {}
-    void field(std::string_view, IdCountMap&) override {}
-    void field(std::string_view, std::vector<std::string>&) override {}
-    void field(std::string_view, nlohmann::json&) override {}
-    void field(std::string_view, ModulePtr&) override {}
-    void field(std::string_view, ModuleList&) override {}
-    void field(std::string_view, ModuleMap&) override {}
-    void field(std::string_view, RecordSeq&) override {}
-};
 
 // The highest level from `top` down to `bottom` whose cost fits the budget, or 0.
 std::int64_t fitting_level(double strength, std::int64_t top, std::int64_t bottom, double need) {
@@ -60,11 +30,9 @@ ModulePtr raised_copy(const ModulePtr& m, std::int64_t level) {
 }  // namespace
 
 std::optional<WaveFigures> wave_figures(const ModulePtr& m) {
-    if (!m) return std::nullopt;
-    FigureReader r;
-    m->visit_fields(r);
-    if (!r.strength) return std::nullopt;
-    return WaveFigures{*r.strength, r.appear_bout};
+    const auto* e = dynamic_cast<const Enemy*>(m.get());
+    if (!e) return std::nullopt;
+    return WaveFigures{e->strength, e->appear_bout};
 }
 
 ModulePtr copy_module(const ModulePtr& m) {

@@ -15,8 +15,7 @@ struct WaveFigures {
     double strength = 1;
     std::int64_t appear_bout = 0;
 };
-// Read through the module's field list, so every kind that lists them can join a wave;
-// nothing for a module without a "strength".
+// Nothing for a module that is no enemy.
 std::optional<WaveFigures> wave_figures(const ModulePtr& m);
 
 // A deep copy of a catalogue module: a fresh module of its class with all its fields.
