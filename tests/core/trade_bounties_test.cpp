@@ -152,3 +152,41 @@ TEST(BountyRun, TheGuildsFirstSetIsAppliedTwiceAtTheStart) {
 
 }  // namespace
 }  // namespace fief::test
+
+namespace fief::test {
+namespace {
+
+TEST_F(BountiesTest, AcceptingSummonsCopiesWorthStrengthTimesLevelTimesTen) {
+    auto guild = std::dynamic_pointer_cast<AANo8>(w->put(1, 1, "AANo8", 1));
+    run.money_reward_arr = {bounty(1, 4, "mRENo1", 3, 4), bounty(2, 1)};
+    ASSERT_TRUE(accept_money_reward(0));
+    std::vector<ModulePtr> goblins;
+    for (const auto& [key, m] : run.module_cell_dic)
+        if (m->class_name() == "MRENo1") goblins.push_back(m);
+    ASSERT_EQ(goblins.size(), 3u);
+    for (const auto& g : goblins) {
+        auto* e = dynamic_cast<MREnemy*>(g.get());
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->level, 4);
+        EXPECT_EQ(e->money_reward_num, 80);
+        EXPECT_NE(g, run.money_reward_count->mRENo1) << "the template stays a template";
+    }
+    EXPECT_NE(goblins[0], goblins[1]);
+    ASSERT_EQ(run.money_reward_arr.size(), 1u);
+    EXPECT_EQ(run.money_reward_arr[0]->id, 2);
+    EXPECT_EQ(guild->level, 3);
+    EXPECT_EQ(guild->now_exp, 7);
+}
+
+TEST_F(BountiesTest, SummonedEnemiesWaitForCellsOnAFullBoard) {
+    while (tools.isHavespace()) tools.add_cell({0, 0}, crate("石块", 1, "建筑"));
+    run.money_reward_arr = {bounty(1, 2, "mRENo4", 2, 3)};
+    ASSERT_TRUE(accept_money_reward(0));
+    ASSERT_EQ(run.enemy_arr.size(), 2u);
+    auto* harpy = dynamic_cast<MREnemy*>(run.enemy_arr[0].get());
+    ASSERT_TRUE(harpy);
+    EXPECT_EQ(harpy->money_reward_num, 240);
+}
+
+}  // namespace
+}  // namespace fief::test

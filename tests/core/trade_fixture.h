@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/modules/enemy/bounty.h"
 #include "core/modules/module.h"
 #include "core/modules/order/order_buildings.h"
 #include "core/systems/trade.h"

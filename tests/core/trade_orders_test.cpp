@@ -245,3 +245,65 @@ TEST_F(OrdersTest, WorkshopPriceGoodsLevelAndFoodPerBout) {
 
 }  // namespace
 }  // namespace fief::test
+
+namespace fief::test {
+namespace {
+
+TEST_F(OrdersTest, ChamberTapRecruitsAMercenaryNextToItWhenGoldAndRoomAllow) {
+    auto chamber = w->put(2, 2, "AANo4", 2);
+    CellPtr cell = tools.select_cell(chamber);
+    run.set_gold(8);
+    chamber->click(cell);
+    EXPECT_EQ(run.gold(), 8) << "9 gold needed at level 2";
+    EXPECT_EQ(run.module_cell_dic.size(), 1u);
+    run.set_gold(10);
+    chamber->click(cell);
+    EXPECT_EQ(run.gold(), 1);
+    ModulePtr merc = tools.module_at({1, 2});
+    ASSERT_TRUE(merc);
+    EXPECT_EQ(merc->class_name(), "SNo2");
+    EXPECT_EQ(merc->level, 2);
+
+    while (tools.isHavespace()) tools.add_cell({0, 0}, crate("石块", 1, "建筑"));
+    run.set_gold(100);
+    chamber->click(cell);
+    EXPECT_EQ(run.gold(), 100) << "no room, no recruit, no charge";
+}
+
+TEST_F(OrdersTest, WorkshopTapMakesTheChosenBoxFromItsResource) {
+    auto shop = std::dynamic_pointer_cast<ONo1>(w->put(2, 2, "ONo1", 3));
+    CellPtr cell = tools.select_cell(shop);
+    run.set_cereal(16);
+    shop->click(cell);
+    EXPECT_EQ(run.module_cell_dic.size(), 1u) << "17 food needed";
+    run.set_cereal(20);
+    shop->click(cell);
+    EXPECT_EQ(run.cereal(), 3);
+    ModulePtr box = tools.module_at({1, 2});
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->name, "成箱的粮食");
+    EXPECT_EQ(box->level, 2);
+
+    shop->long_press(cell);  // to wood
+    run.set_wood(17);
+    shop->click(cell);
+    EXPECT_EQ(run.wood(), 0);
+    EXPECT_EQ(take_order_census()["成箱的木材LV2"].size(), 1u);
+}
+
+TEST_F(OrdersTest, WorkshopBoxesFulfilAnOrderEndToEnd) {
+    auto shop = w->put(2, 2, "ONo1", 1);
+    CellPtr cell = tools.select_cell(shop);
+    run.set_cereal(100);
+    shop->click(cell);
+    shop->click(cell);
+    auto order = make_order(1, 1, "成箱的粮食", 1, 2);
+    run.order_arr = {order};
+    ASSERT_TRUE(order_fulfilled(*order));
+    ASSERT_TRUE(deliver_order(0));
+    EXPECT_TRUE(take_order_census().empty());
+    EXPECT_EQ(run.module_cell_dic.size(), 2u) << "the workshop and one gold coin";
+}
+
+}  // namespace
+}  // namespace fief::test

@@ -1,76 +1,13 @@
 // Bounties: accepting one (its enemies join the placement queue), the guild's
 // cell text, and the bounty screen's texts.
 #include <algorithm>
-#include <map>
-#include <optional>
 
 #include "core/game/services.h"
-#include "core/modules/module.h"
+#include "core/modules/enemy/bounty.h"
 #include "core/systems/trade.h"
 #include "core/util/format.h"
 
 namespace fief {
-
-namespace {
-
-// Reads or writes one numeric field of a module by its saved name, so the bounty
-// rules need no more of the enemy family than its field list.
-class NumberField final : public FieldVisitor {
-public:
-    NumberField(std::string_view name, std::optional<std::int64_t> write) : name_(name), write_(write) {}
-    std::optional<double> value;
-
-    bool reading() const override { return write_.has_value(); }
-    void field(std::string_view n, std::int64_t& v) override {
-        if (n != name_) return;
-        if (write_) v = *write_;
-        value = static_cast<double>(v);
-    }
-    void field(std::string_view n, double& v) override {
-        if (n != name_) return;
-        if (write_) v = static_cast<double>(*write_);
-        value = v;
-    }
-    void field(std::string_view, bool&) override {}
-    void field(std::string_view, std::string&) override {}
-    void field(std::string_view, Color&) override {}
-    void field(std::string_view, Coord&) override {}
-    void field(std::string_view, BuffMap&) override {}
-    void field(std::string_view, CountMap&) override {}
-    void field(std::string_view, IdCountMap&) override {}
-    void field(std::string_view, std::vector<std::string>&) override {}
-    void field(std::string_view, nlohmann::json&) override {}
-    void field(std::string_view, ModulePtr&) override {}
-    void field(std::string_view, ModuleList&) override {}
-    void field(std::string_view, ModuleMap&) override {}
-    void field(std::string_view, RecordSeq&) override {}
-
-private:
-    std::string_view name_;
-    std::optional<std::int64_t> write_;
-};
-
-std::optional<double> read_number(Module& m, std::string_view name) {
-    NumberField f(name, std::nullopt);
-    m.visit_fields(f);
-    return f.value;
-}
-
-void write_number(Module& m, std::string_view name, std::int64_t v) {
-    NumberField f(name, v);
-    m.visit_fields(f);
-}
-
-// Strength of each bounty-enemy kind, for a template whose field list does not carry it.
-double template_strength(const std::string& field) {
-    static const std::map<std::string, double> strengths{{"mRENo1", 2}, {"mRENo2", 3},  {"mRENo3", 5},
-                                                         {"mRENo4", 8}, {"mRENo5", 10}, {"mRENo6", 15},
-                                                         {"mRENo7", 20}, {"mRENo8", 50}};
-    auto it = strengths.find(field);
-    return it == strengths.end() ? 0 : it->second;
-}
-
-}  // namespace
 
 std::int64_t money_reward_card_points(const MoneyReward& b) {
     auto* run = current_run();
@@ -94,8 +31,8 @@ bool accept_money_reward(std::size_t index) {
         ModulePtr enemy = clone_module(tmpl);
         if (!enemy) break;
         raise_to_level(enemy, bounty->task_num_level);
-        const double strength = read_number(*enemy, "strength").value_or(template_strength(bounty->task_object_one));
-        write_number(*enemy, "money_reward_num", bounty_enemy_points(strength, enemy->level));
+        if (auto* mr = dynamic_cast<MREnemy*>(enemy.get()))
+            mr->money_reward_num = bounty_enemy_points(mr->strength, mr->level);
         run->enemy_arr.push_back(enemy);
         run->set_enemy();
     }
