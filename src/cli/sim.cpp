@@ -20,16 +20,6 @@ namespace fief::sim {
 
 namespace {
 
-const char* outcome_name(Outcome o) {
-    switch (o) {
-        case Outcome::won: return "won";
-        case Outcome::lost: return "lost";
-        case Outcome::unfinished: return "unfinished";
-        case Outcome::refused: return "refused";
-    }
-    return "refused";
-}
-
 // Run i's seed: a mix of the batch seed and i, the same on any number of threads.
 std::uint64_t run_seed(std::uint64_t seed, std::int64_t i) {
     std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
