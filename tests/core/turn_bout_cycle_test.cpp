@@ -131,6 +131,19 @@ TEST_F(BoutCycleTest, LifeAtZeroEndsTheRunAndTheBoutStillCompletes) {
     EXPECT_TRUE(w->game().can_next_bout);
 }
 
+TEST_F(BoutCycleTest, StagesAndWavesSeeTheNewBoutNumber) {
+    r().set_bout(49);
+    next_bout_press();
+    EXPECT_EQ(r().battles_arr[0]->entry_appear_num, 1);
+    ASSERT_FALSE(w->shell.messages.empty());
+    EXPECT_TRUE(w->shell.messages.back().text.starts_with("关卡获得词条"));
+    w->new_run();
+    r().set_bout(9);
+    next_bout_press();
+    ASSERT_TRUE(w->tools().module_at({1, 0}));
+    EXPECT_EQ(w->tools().module_at({1, 0})->class_name(), "ENo1");
+}
+
 TEST_F(BoutCycleTest, TheConstructionScreensButtonRunsTheBout) {
     w->services.event_manager.send(EventId::NEXT_BOUT_EXECUTE, {});
     EXPECT_EQ(r().bout(), 2);
