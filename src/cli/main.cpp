@@ -9,6 +9,7 @@
 #include "core/game/commands.h"
 #include "core/game/services.h"
 #include "core/ports/recording_shell.h"
+#include "core/ports/scripted_ad_service.h"
 #include "core/util/paths.h"
 
 namespace {
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
 
     fief::RecordingShell shell;
     fief::ManualClock clock;
-    fief::NoAdService ads;
+    fief::ScriptedAdService ads;  // results arrive through the `ad CODE` command
     fief::RecordingStoreService store;
     fief::Services services({shell, clock, ads, store}, {data_dir, user_dir, seed});
     services.error_log.echo = false;

@@ -26,6 +26,7 @@ Services::Services(Ports ports, ServicesConfig cfg)
       save_game_manager(config.user_dir) {
     register_core_scenes(game.scene_factories);
     save_game_manager.init_gmae();
+    save_game_manager.load_config();
 }
 
 Services::~Services() = default;

@@ -1,11 +1,15 @@
 #include "core/save/json_fields.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 #include "core/modules/registry.h"
 
 namespace fief {
 
 namespace {
-constexpr int max_depth = 32;  // nested records deeper than this are refused
+constexpr std::size_t max_errors = 50;  // a hopeless file need not list every fault
 }
 
 // ---------------- writer ----------------
@@ -84,13 +88,34 @@ void JsonWriter::field(std::string_view name, RecordSeq& v) {
     (*out_)[std::string(name)] = std::move(result);
 }
 
-OrderedJson to_json(Record& r) { return JsonWriter().write(r); }
+OrderedJson to_json(Record& r, bool persistent) { return JsonWriter(persistent).write(r); }
 
 // ---------------- reader ----------------
 
-bool JsonReader::read(const nlohmann::json& in, Record& r) {
+std::size_t json_nesting_depth(std::string_view text) {
+    std::size_t depth = 0, deepest = 0;
+    bool in_string = false, escaped = false;
+    for (char ch : text) {
+        if (in_string) {
+            if (escaped) escaped = false;
+            else if (ch == '\\') escaped = true;
+            else if (ch == '"') in_string = false;
+        } else if (ch == '"') {
+            in_string = true;
+        } else if (ch == '[' || ch == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((ch == ']' || ch == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+bool JsonReader::read(const OrderedJson& in, Record& r) {
     errors_.clear();
     modules_.clear();
+    module_count_ = 0;
+    depth_ = 0;
     if (!in.is_object()) {
         errors_.push_back("not an object");
         return false;
@@ -99,14 +124,18 @@ bool JsonReader::read(const nlohmann::json& in, Record& r) {
     return errors_.empty();
 }
 
-bool JsonReader::read_into(const nlohmann::json& j, Record& r) {
+bool JsonReader::read_into(const OrderedJson& j, Record& r) {
     if (!j.is_object()) return false;
-    if (++depth_ > max_depth) {
-        --depth_;
-        fail("", "nested too deeply");
+    if (depth_ + 1 > limits_.max_depth) {
+        fail(r.class_name(), "nested too deeply");
         return false;
     }
-    const nlohmann::json* saved = in_;
+    if (auto cls = j.find("class"); cls != j.end() && (!cls->is_string() || cls->get<std::string>() != r.class_name())) {
+        fail(r.class_name(), "record of another class");
+        return false;
+    }
+    ++depth_;
+    const OrderedJson* saved = in_;
     in_ = &j;
     r.visit_fields(*this);
     in_ = saved;
@@ -114,28 +143,49 @@ bool JsonReader::read_into(const nlohmann::json& j, Record& r) {
     return true;
 }
 
-const nlohmann::json* JsonReader::find(std::string_view name) {
+const OrderedJson* JsonReader::find(std::string_view name) {
     if (!in_) return nullptr;
     auto it = in_->find(std::string(name));
     return it == in_->end() ? nullptr : &*it;
 }
 
 void JsonReader::fail(std::string_view name, const std::string& why) {
-    errors_.push_back(std::string(name) + ": " + why);
+    if (errors_.size() < max_errors) errors_.push_back(std::string(name) + ": " + why);
+}
+
+bool JsonReader::fits(std::string_view name, const OrderedJson& j) {
+    if (j.size() <= limits_.max_entries) return true;
+    fail(name, "too many entries");
+    return false;
+}
+
+bool JsonReader::number(std::string_view name, const OrderedJson& j, double& out) {
+    if (!j.is_number()) {
+        fail(name, "expected a number");
+        return false;
+    }
+    double d = j.get<double>();
+    if (!(std::fabs(d) <= limits_.max_magnitude)) {
+        fail(name, "number out of range");
+        return false;
+    }
+    out = d;
+    return true;
+}
+
+bool JsonReader::integer(std::string_view name, const OrderedJson& j, std::int64_t& out) {
+    double d = 0;
+    if (!number(name, j, d)) return false;
+    // Reals written into an integer field truncate toward zero, as every assignment does.
+    out = j.is_number_integer() ? j.get<std::int64_t>() : static_cast<std::int64_t>(d);
+    return true;
 }
 
 void JsonReader::field(std::string_view name, std::int64_t& v) {
-    if (auto* j = find(name)) {
-        if (j->is_number_integer()) v = j->get<std::int64_t>();
-        else if (j->is_number()) v = static_cast<std::int64_t>(j->get<double>());
-        else fail(name, "expected an integer");
-    }
+    if (auto* j = find(name)) integer(name, *j, v);
 }
 void JsonReader::field(std::string_view name, double& v) {
-    if (auto* j = find(name)) {
-        if (j->is_number()) v = j->get<double>();
-        else fail(name, "expected a number");
-    }
+    if (auto* j = find(name)) number(name, *j, v);
 }
 void JsonReader::field(std::string_view name, bool& v) {
     if (auto* j = find(name)) {
@@ -153,59 +203,68 @@ void JsonReader::field(std::string_view name, Color& v) {
     if (auto* j = find(name)) {
         if (j->is_null()) {
             v = Color{};
-        } else if (j->is_array() && j->size() == 4 && std::all_of(j->begin(), j->end(), [](auto& e) { return e.is_number(); })) {
-            v = Color{(*j)[0].get<double>(), (*j)[1].get<double>(), (*j)[2].get<double>(), (*j)[3].get<double>(), true};
-        } else {
-            fail(name, "expected a colour");
+            return;
         }
+        Color c;
+        c.set = true;
+        double* parts[] = {&c.r, &c.g, &c.b, &c.a};
+        if (!j->is_array() || j->size() != 4) return fail(name, "expected a colour");
+        for (std::size_t i = 0; i < 4; ++i)
+            if (!number(name, (*j)[i], *parts[i])) return;
+        v = c;
     }
 }
 void JsonReader::field(std::string_view name, Coord& v) {
     if (auto* j = find(name)) {
-        if (j->is_array() && j->size() == 2 && (*j)[0].is_number_integer() && (*j)[1].is_number_integer())
-            v = Coord{(*j)[0].get<std::int64_t>(), (*j)[1].get<std::int64_t>()};
-        else fail(name, "expected a coordinate");
+        Coord c;
+        if (!j->is_array() || j->size() != 2) return fail(name, "expected a coordinate");
+        if (integer(name, (*j)[0], c.x) && integer(name, (*j)[1], c.y)) v = c;
     }
 }
 void JsonReader::field(std::string_view name, BuffMap& v) {
     if (auto* j = find(name)) {
         if (!j->is_object()) return fail(name, "expected a map");
+        if (!fits(name, *j)) return;
         v.clear();
         for (auto it = j->begin(); it != j->end(); ++it) {
-            if (it.value().is_number()) v[it.key()] = it.value().get<double>();
-            else fail(name, "expected numbers");
+            double d = 0;
+            if (number(name, it.value(), d)) v[it.key()] = d;
         }
     }
 }
 void JsonReader::field(std::string_view name, CountMap& v) {
     if (auto* j = find(name)) {
         if (!j->is_object()) return fail(name, "expected a map");
+        if (!fits(name, *j)) return;
         v.clear();
         for (auto it = j->begin(); it != j->end(); ++it) {
-            if (it.value().is_number()) v[it.key()] = static_cast<std::int64_t>(it.value().get<double>());
-            else fail(name, "expected numbers");
+            std::int64_t n = 0;
+            if (integer(name, it.value(), n)) v[it.key()] = n;
         }
     }
 }
 void JsonReader::field(std::string_view name, IdCountMap& v) {
     if (auto* j = find(name)) {
         if (!j->is_object()) return fail(name, "expected a map");
+        if (!fits(name, *j)) return;
         v.clear();
         for (auto it = j->begin(); it != j->end(); ++it) {
-            try {
-                std::size_t used = 0;
-                std::int64_t k = std::stoll(it.key(), &used);
-                if (used != it.key().size() || !it.value().is_number()) throw std::invalid_argument("key");
-                v[k] = static_cast<std::int64_t>(it.value().get<double>());
-            } catch (...) {
-                fail(name, "bad entry " + it.key());
+            const std::string& key = it.key();
+            std::int64_t k = 0;
+            auto r = std::from_chars(key.data(), key.data() + key.size(), k);
+            if (key.empty() || r.ec != std::errc{} || r.ptr != key.data() + key.size()) {
+                fail(name, "bad key " + key.substr(0, 40));
+                continue;
             }
+            std::int64_t n = 0;
+            if (integer(name, it.value(), n)) v[k] = n;
         }
     }
 }
 void JsonReader::field(std::string_view name, std::vector<std::string>& v) {
     if (auto* j = find(name)) {
         if (!j->is_array()) return fail(name, "expected a list");
+        if (!fits(name, *j)) return;
         v.clear();
         for (const auto& e : *j) {
             if (e.is_string()) v.push_back(e.get<std::string>());
@@ -214,10 +273,10 @@ void JsonReader::field(std::string_view name, std::vector<std::string>& v) {
     }
 }
 void JsonReader::field(std::string_view name, nlohmann::json& v) {
-    if (auto* j = find(name)) v = *j;
+    if (auto* j = find(name)) v = nlohmann::json(*j);
 }
 
-ModulePtr JsonReader::module(const nlohmann::json& j) {
+ModulePtr JsonReader::module(const OrderedJson& j) {
     if (j.is_null()) return nullptr;
     if (!j.is_object()) {
         fail("module", "expected an object");
@@ -236,13 +295,23 @@ ModulePtr JsonReader::module(const nlohmann::json& j) {
         fail("module", "no class");
         return nullptr;
     }
+    if (++module_count_ > limits_.max_modules) {
+        fail("module", "too many modules");
+        return nullptr;
+    }
     ModulePtr m = module_registry().make(cls->get<std::string>());
     if (!m) {
-        fail("module", "unknown class " + cls->get<std::string>());
+        fail("module", "unknown class " + cls->get<std::string>().substr(0, 40));
         return nullptr;
     }
     if (!read_into(j, *m)) return nullptr;
-    if (auto id = j.find("id"); id != j.end() && id->is_number_integer()) modules_[id->get<std::int64_t>()] = m;
+    if (auto id = j.find("id"); id != j.end()) {
+        if (!id->is_number_integer() || modules_.count(id->get<std::int64_t>())) {
+            fail("module", "bad or repeated id");
+            return nullptr;
+        }
+        modules_[id->get<std::int64_t>()] = m;
+    }
     return m;
 }
 
@@ -252,7 +321,9 @@ void JsonReader::field(std::string_view name, ModulePtr& v) {
 void JsonReader::field(std::string_view name, ModuleList& v) {
     if (auto* j = find(name)) {
         if (!j->is_array()) return fail(name, "expected a list");
+        if (!fits(name, *j)) return;
         v.clear();
+        // An empty entry stands for nothing and is dropped.
         for (const auto& e : *j)
             if (auto m = module(e)) v.push_back(m);
     }
@@ -260,13 +331,14 @@ void JsonReader::field(std::string_view name, ModuleList& v) {
 void JsonReader::field(std::string_view name, ModuleMap& v) {
     if (auto* j = find(name)) {
         if (!j->is_object()) return fail(name, "expected a map");
+        if (!fits(name, *j)) return;
         v.clear();
         for (auto it = j->begin(); it != j->end(); ++it)
             if (auto m = module(it.value())) v[it.key()] = m;
     }
 }
 void JsonReader::field(std::string_view name, RecordSeq& v) {
-    const nlohmann::json* j = find(name);
+    const OrderedJson* j = find(name);
     if (!j) return;
     switch (v.shape()) {
         case RecordSeq::Shape::single:
@@ -280,6 +352,7 @@ void JsonReader::field(std::string_view name, RecordSeq& v) {
             break;
         case RecordSeq::Shape::list:
             if (!j->is_array()) return fail(name, "expected a list");
+            if (!fits(name, *j)) return;
             v.clear();
             for (const auto& e : *j) {
                 if (!e.is_object()) {
@@ -291,6 +364,7 @@ void JsonReader::field(std::string_view name, RecordSeq& v) {
             break;
         case RecordSeq::Shape::map:
             if (!j->is_object()) return fail(name, "expected a map");
+            if (!fits(name, *j)) return;
             v.clear();
             for (auto it = j->begin(); it != j->end(); ++it) {
                 if (!it.value().is_object()) {
@@ -299,7 +373,7 @@ void JsonReader::field(std::string_view name, RecordSeq& v) {
                 }
                 Record* r = v.append(it.key());
                 if (!r) {
-                    fail(name, "bad key " + it.key());
+                    fail(name, "bad key " + it.key().substr(0, 40));
                     continue;
                 }
                 read_into(it.value(), *r);

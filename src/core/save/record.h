@@ -68,6 +68,10 @@ class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;
     virtual bool reading() const = 0;
+    // True while a save file is written or read. Values that never outlive a bout
+    // (per-bout counters, cooldowns, press counters) are visited only when false:
+    //   if (!v.persistent()) v.field("time", time);
+    virtual bool persistent() const { return false; }
     virtual void field(std::string_view name, std::int64_t& v) = 0;
     virtual void field(std::string_view name, double& v) = 0;
     virtual void field(std::string_view name, bool& v) = 0;

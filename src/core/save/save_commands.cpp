@@ -1,8 +1,173 @@
-// Driver commands of the save side.
+// Driver commands of the save side: the run save, leaving a run, the meta
+// values, the intensify screen with its rewarded video, and the clock.
+#include <memory>
+
 #include "core/game/commands.h"
+#include "core/game/services.h"
+#include "core/ports/recording_shell.h"
+#include "core/ports/scripted_ad_service.h"
+#include "core/save/atomic_file.h"
+#include "core/save/json_fields.h"
+#include "core/systems/intensify.h"
 
 namespace fief {
 
-void register_save_commands(CommandTable&, RecordingShell&) {}
+namespace {
+
+nlohmann::ordered_json page_json(const IntensifyPage& page) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    const auto& p = page.pack();
+    if (!p) return j;
+    j["pack"] = p->id;
+    j["name"] = p->expansion_name;
+    j["line"] = page.gemstone_line();
+    j["video_button"] = page.video_button_visible;
+    auto items = nlohmann::ordered_json::array();
+    for (const auto& up : p->intensify_arr)
+        items.push_back({{"id", up->id}, {"label", up->label()}, {"owned", up->get_flag}, {"big_prize", up->big_prize_flag}});
+    j["items"] = std::move(items);
+    return j;
+}
+
+nlohmann::ordered_json pick_json(const IntensifyPage& page) {
+    auto list = nlohmann::ordered_json::array();
+    for (const auto& up : page.pick_list) list.push_back({{"id", up->id}, {"label", up->label()}});
+    return list;
+}
+
+}  // namespace
+
+void register_save_commands(CommandTable& t, RecordingShell&) {
+    // The intensify screen while it is open in the driver.
+    auto page = std::make_shared<std::unique_ptr<IntensifyPage>>();
+    auto open_page = [page]() -> IntensifyPage& {
+        if (!*page) *page = std::make_unique<IntensifyPage>();
+        return **page;
+    };
+
+    t.add("save", "save", [](const CommandArgs& a, CommandResult& out) {
+        if (!arg_count(a, 0, out, "save")) return;
+        if (!current_run()) return out.fail("no run in progress");
+        if (!ctx().save_game_manager.save_game()) out.fail("the run save could not be written");
+    });
+    t.add("load", "load", [](const CommandArgs& a, CommandResult& out) {
+        if (!arg_count(a, 0, out, "load")) return;
+        Services& s = ctx();
+        const bool loaded = s.save_game_manager.load_game();
+        out.data["loaded"] = loaded;
+        // The loaded run written again must give exactly what the file holds.
+        if (loaded) {
+            auto text = read_file(s.save_game_manager.run_save_path());
+            auto doc = nlohmann::ordered_json::parse(text ? *text : std::string{}, nullptr, false);
+            bool same = doc.is_object() && doc.contains("data") && doc["data"].contains("saved_data") &&
+                        !doc["data"]["saved_data"].empty() &&
+                        doc["data"]["saved_data"].back() == to_json(*current_run(), true);
+            out.data["matches_save"] = same;
+        }
+    });
+    t.add("home", "home", [page](const CommandArgs& a, CommandResult& out) {
+        if (!arg_count(a, 0, out, "home")) return;
+        page->reset();
+        ctx().save_game_manager.game_re_statr_two();
+    });
+    t.add("restart", "restart", [page](const CommandArgs& a, CommandResult& out) {
+        if (!arg_count(a, 0, out, "restart")) return;
+        page->reset();
+        ctx().save_game_manager.game_re_statr();
+    });
+    t.add("meta", "meta [gemstone N | own ID]", [](const CommandArgs& a, CommandResult& out) {
+        Services& s = ctx();
+        Game& game = s.game;
+        if (a.size() == 3) {
+            std::int64_t n = 0;
+            if (!arg_int(a, 2, n, out)) return;
+            if (a[1] == "gemstone") {
+                if (n < 0) return out.fail("gemstones are never negative");
+                game.set_gemstone(n);
+            } else if (a[1] == "own") {
+                if (!s.item_manager.intensify_dic.count(n)) return out.fail("no upgrade " + a[2]);
+                auto owned = game.intensify_id_dic();
+                owned[n] = 1;
+                game.set_intensify_id_dic(std::move(owned));
+            } else {
+                return out.fail("usage: meta [gemstone N | own ID]");
+            }
+        } else if (a.size() != 1) {
+            return out.fail("usage: meta [gemstone N | own ID]");
+        }
+        out.data["gemstone"] = game.gemstone();
+        auto owned = nlohmann::ordered_json::array();
+        for (const auto& [id, n] : game.intensify_id_dic()) owned.push_back(id);
+        out.data["intensify"] = std::move(owned);
+        auto wonders = nlohmann::ordered_json::object();
+        for (const auto& [id, w] : *game.spectacle_id_dic())
+            if (w) wonders[std::to_string(id)] = to_json(*w);
+        out.data["spectacle"] = std::move(wonders);
+        out.data["need_save"] = nlohmann::ordered_json::parse(game.need_save_dic().dump());
+        out.data["has_save"] = s.save_game_manager.hava_save_game();
+        const auto& v = s.save_game_manager.audio;
+        out.data["audio"] = {{"Master", v.master}, {"SFX", v.sfx}, {"BGM", v.bgm}};
+    });
+    t.add("intensify", "intensify [PACK]", [open_page](const CommandArgs& a, CommandResult& out) {
+        if (a.size() > 2) return out.fail("usage: intensify [PACK]");
+        IntensifyPage& p = open_page();
+        if (a.size() == 2) {
+            std::int64_t id = 0;
+            if (!arg_int(a, 1, id, out)) return;
+            const auto& packs = ctx().item_manager.intensify_compilations_arr;
+            std::size_t i = 0;
+            while (i < packs.size() && packs[i]->id != id) ++i;
+            if (i == packs.size()) return out.fail("no pack " + a[1]);
+            p.show_pack(i);
+        }
+        out.data["intensify"] = page_json(p);
+    });
+    t.add("draw", "draw", [open_page](const CommandArgs& a, CommandResult& out) {
+        if (!arg_count(a, 0, out, "draw")) return;
+        IntensifyPage& p = open_page();
+        p.draw();
+        out.data["pick"] = p.pick_panel_open ? pick_json(p) : nlohmann::ordered_json(nullptr);
+        out.data["line"] = p.gemstone_line();
+    });
+    t.add("choose", "choose N", [open_page](const CommandArgs& a, CommandResult& out) {
+        std::int64_t n = 0;
+        if (!arg_count(a, 1, out, "choose N") || !arg_int(a, 1, n, out)) return;
+        IntensifyPage& p = open_page();
+        if (!p.pick_panel_open) return out.fail("no draw to choose from");
+        if (n < 1 || static_cast<std::size_t>(n) > p.pick_list.size())
+            return out.fail("choose 1.." + std::to_string(p.pick_list.size()));
+        auto id = p.pick_list[static_cast<std::size_t>(n - 1)]->id;
+        if (p.choose(static_cast<std::size_t>(n - 1))) out.data["chosen"] = id;
+        out.data["line"] = p.gemstone_line();
+    });
+    t.add("video", "video", [open_page](const CommandArgs& a, CommandResult& out) {
+        if (!arg_count(a, 0, out, "video")) return;
+        IntensifyPage& p = open_page();
+        if (!p.video_button_visible) return out.fail("the video button is hidden");
+        p.video_button();
+    });
+    t.add("ad", "ad CODE", [page](const CommandArgs& a, CommandResult& out) {
+        if (!arg_count(a, 1, out, "ad CODE")) return;
+        auto* ads = dynamic_cast<ScriptedAdService*>(&ctx().ads);
+        if (!ads) return out.fail("the advertising service is not scripted");
+        if (!ads->deliver(a[1])) return out.fail("no video was requested");
+        if (*page) {
+            out.data["video_button"] = (*page)->video_button_visible;
+            out.data["line"] = (*page)->gemstone_line();
+        }
+    });
+    t.add("clock", "clock MS [DATE]", [](const CommandArgs& a, CommandResult& out) {
+        std::int64_t ms = 0;
+        if (a.size() < 2 || a.size() > 3) return out.fail("usage: clock MS [DATE]");
+        if (!arg_int(a, 1, ms, out)) return;
+        auto* clock = dynamic_cast<ManualClock*>(&ctx().clock);
+        if (!clock) return out.fail("the clock is not manual");
+        if (ms < 0) return out.fail("the clock only moves forward");
+        clock->advance(ms);
+        if (a.size() == 3) clock->set_date(a[2]);
+        out.data["now_ms"] = clock->now_ms();
+        out.data["today"] = clock->today();
+    });
+}
 
 }  // namespace fief

@@ -1,71 +1,432 @@
 #include "core/save/save_game_manager.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "core/game/services.h"
+#include "core/modules/module.h"
 #include "core/save/atomic_file.h"
+#include "core/save/ini_file.h"
 #include "core/save/json_fields.h"
+#include "core/save/save_records.h"
 
 namespace fief {
 
 namespace {
-constexpr const char* meta_format = "fiefdom-meta";
-constexpr int meta_version = 1;
 
-// The meta save's values as one record, so the visitor writes and reads them.
-struct MetaRecord : Record {
-    std::int64_t gemstone = 0;
-    IdCountMap intensify_id_dic;
-    std::shared_ptr<SpectacleMap> spectacle_id_dic = std::make_shared<SpectacleMap>();
-    nlohmann::json need_save_dic = nlohmann::json::object();
+// A real save is a few hundred kilobytes; anything far larger is not ours.
+constexpr std::size_t max_save_bytes = 4 * 1024 * 1024;
+constexpr std::size_t max_text_nesting = 100;
+constexpr std::int64_t max_board_side = 100;
+constexpr std::int64_t max_module_level = 1000;
+constexpr std::size_t max_need_save_keys = 10000;
 
-    std::string class_name() const override { return "GameSaveData"; }
-    void visit_fields(FieldVisitor& v) override {
-        v.field("gemstone", gemstone);
-        v.field("intensify_id_dic", intensify_id_dic);
-        visit_record(v, "spectacle_id_dic", *spectacle_id_dic);
-        v.field("need_save_dic", need_save_dic);
+constexpr const char* no_save_text = "无可用存档";
+
+SaveReadStatus read_envelope(const std::string& text, const char* format, int version, OrderedJson& data,
+                             std::string& why) {
+    if (text.size() > max_save_bytes) {
+        why = "file too large";
+        return SaveReadStatus::damaged;
     }
-};
+    if (json_nesting_depth(text) > max_text_nesting) {
+        why = "nested too deeply";
+        return SaveReadStatus::damaged;
+    }
+    // Ordered, so that every map keeps the order it was written in.
+    auto doc = OrderedJson::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        why = "not a JSON object";
+        return SaveReadStatus::damaged;
+    }
+    auto f = doc.find("format");
+    if (f == doc.end() || !f->is_string() || f->get<std::string>() != format) {
+        why = std::string("not a ") + format + " file";
+        return SaveReadStatus::damaged;
+    }
+    auto v = doc.find("version");
+    if (v == doc.end() || !v->is_number_integer() || v->get<std::int64_t>() < 1) {
+        why = "no version";
+        return SaveReadStatus::damaged;
+    }
+    if (v->get<std::int64_t>() > version) {
+        why = "version " + std::to_string(v->get<std::int64_t>()) + " is newer than this program reads (" +
+              std::to_string(version) + ")";
+        return SaveReadStatus::newer_version;
+    }
+    auto d = doc.find("data");
+    if (d == doc.end() || !d->is_object()) {
+        why = "no data";
+        return SaveReadStatus::damaged;
+    }
+    data = std::move(*d);
+    return SaveReadStatus::ok;
+}
+
+std::string envelope(const char* format, int version, OrderedJson data, int indent) {
+    OrderedJson doc = OrderedJson::object();
+    doc["format"] = format;
+    doc["version"] = version;
+    doc["data"] = std::move(data);
+    return doc.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool level_ok(const ModulePtr& m) {
+    return m && m->level >= 0 && m->level <= max_module_level && m->max_level >= 0 &&
+           m->max_level <= max_module_level;
+}
+
+void log_line(const std::string& line) {
+    if (auto* s = services_if_any()) s->error_log.error(line);
+}
+
+// Wonder merge: saved records keep their progress and take the catalogue's texts
+// and figures; catalogue wonders without a record join as fresh copies.
+void merge_wonders(SpectacleMap& saved) {
+    auto* s = services_if_any();
+    if (!s) return;
+    for (const auto& [id, cat] : s->item_manager.spectacle_id_dic) {
+        if (!cat) continue;
+        SpectaclePtr* mine = saved.find(id);
+        if (mine && *mine) {
+            (*mine)->buff_name = cat->buff_name;
+            (*mine)->buff_num = cat->buff_num;
+            (*mine)->needed_source_num = cat->needed_source_num;
+            (*mine)->spectacle_desc = cat->spectacle_desc;
+            (*mine)->spectacle_name = cat->spectacle_name;
+        } else {
+            // A copy, so that progress never writes into the catalogue.
+            saved[id] = std::make_shared<Spectacle>(*cat);
+        }
+    }
+}
+
 }  // namespace
+
+SaveReadStatus parse_run_save(const std::string& text, SavedGame& out, std::string& why) {
+    OrderedJson data;
+    auto st = read_envelope(text, SaveGameManager::run_format, SaveGameManager::run_version, data, why);
+    if (st != SaveReadStatus::ok) return st;
+    JsonReader reader(/*persistent=*/true);
+    SavedGame fresh;
+    if (!reader.read(data, fresh)) {
+        why = reader.first_error();
+        return SaveReadStatus::damaged;
+    }
+    for (auto& r : fresh.saved_data)
+        if (r && !validate_run(*r, why)) return SaveReadStatus::damaged;
+    out = std::move(fresh);
+    return SaveReadStatus::ok;
+}
+
+SaveReadStatus parse_meta_save(const std::string& text, GameSaveData& out, std::string& why) {
+    OrderedJson data;
+    auto st = read_envelope(text, SaveGameManager::meta_format, SaveGameManager::meta_version, data, why);
+    if (st != SaveReadStatus::ok) return st;
+    JsonReader reader(/*persistent=*/true);
+    GameSaveData fresh;
+    if (!reader.read(data, fresh)) {
+        why = reader.first_error();
+        return SaveReadStatus::damaged;
+    }
+    if (!fresh.need_save_dic.is_object() || fresh.need_save_dic.size() > max_need_save_keys) {
+        why = "need_save_dic: expected a map";
+        return SaveReadStatus::damaged;
+    }
+    for (const auto& [id, w] : fresh.spectacle_id_dic) {
+        if (!w) {
+            why = "spectacle_id_dic: empty record";
+            return SaveReadStatus::damaged;
+        }
+    }
+    out = std::move(fresh);
+    return SaveReadStatus::ok;
+}
+
+bool validate_run(GameMainData& run, std::string& why) {
+    if (run.wide() < 1 || run.wide() > max_board_side || run.long_() < 1 || run.long_() > max_board_side) {
+        why = "board size out of range";
+        return false;
+    }
+    std::unordered_set<const Module*> seen;
+    for (const auto& [key, m] : run.module_cell_dic) {
+        Coord c;
+        if (!parse_coord_key(key, c) || c.x < 0 || c.x >= run.wide() || c.y < 0 || c.y >= run.long_()) {
+            why = "module_cell_dic: cell " + key.substr(0, 40) + " is not on the board";
+            return false;
+        }
+        if (!level_ok(m)) {
+            why = "module_cell_dic: level out of range at " + key;
+            return false;
+        }
+        if (!seen.insert(m.get()).second) {
+            why = "module_cell_dic: one module on two cells";
+            return false;
+        }
+    }
+    for (const auto& m : run.enemy_arr) {
+        if (!level_ok(m) || seen.count(m.get())) {
+            why = "enemy_arr: bad module";
+            return false;
+        }
+    }
+    for (const auto& [name, m] : run.one_only_dic) {
+        if (!level_ok(m)) {
+            why = "one_only_dic: bad module";
+            return false;
+        }
+    }
+    const std::int64_t stores[] = {run.bout(),   run.level(),         run.max_exp(),   run.gemstone(), run.cereal(),
+                                   run.wood(),   run.stone(),         run.meat(),      run.advanced_wood(),
+                                   run.advanced_stone(), run.metal(), run.gold(),      run.knowledge(),
+                                   run.physical_power()};
+    if (std::any_of(std::begin(stores), std::end(stores), [](std::int64_t v) { return v < 0; }) ||
+        run.now_exp() < 0) {
+        why = "a store below zero";
+        return false;
+    }
+    if (!run.intensify_level || !run.editc || !run.money_reward_count) {
+        why = "a side record is missing";
+        return false;
+    }
+    return true;
+}
 
 SaveGameManager::SaveGameManager(std::filesystem::path dir) : user_dir(std::move(dir)) {}
 
-bool SaveGameManager::save_game_data() {
-    Game& game = ctx().game;
-    MetaRecord meta;
-    meta.gemstone = game.gemstone();
-    meta.intensify_id_dic = game.intensify_id_dic();
-    meta.spectacle_id_dic = game.spectacle_id_dic();
-    meta.need_save_dic = game.need_save_dic();
-    OrderedJson doc = OrderedJson::object();
-    doc["format"] = meta_format;
-    doc["version"] = meta_version;
-    doc["data"] = to_json(meta);
-    return atomic_write(meta_save_path(), doc.dump(1));
+std::filesystem::path SaveGameManager::keep_aside(const std::filesystem::path& file, const char* why) {
+    std::error_code ec;
+    for (int n = 1; n < 1000; ++n) {
+        auto aside = file;
+        aside += "." + std::string(why) + (n == 1 ? "" : "-" + std::to_string(n));
+        if (std::filesystem::exists(aside, ec)) continue;
+        std::filesystem::rename(file, aside, ec);
+        return ec ? std::filesystem::path{} : aside;
+    }
+    return {};
+}
+
+// ---------------- run save ----------------
+
+bool SaveGameManager::write_run(SavedGame& saved) {
+    if (run_save_unread_) {
+        // What could not be read is kept for the player (or a newer program), not overwritten.
+        std::error_code ec;
+        if (std::filesystem::exists(run_save_path(), ec)) {
+            auto aside = keep_aside(run_save_path(), "unread");
+            if (aside.empty()) return false;
+            log_line("run save kept as " + aside.filename().string());
+        }
+        run_save_unread_ = false;
+    }
+    return atomic_write(run_save_path(), envelope(run_format, run_version, to_json(saved, true), -1));
 }
 
 bool SaveGameManager::save_game() {
-    auto* run = current_run();
-    if (!run) return false;
-    OrderedJson doc = OrderedJson::object();
-    doc["format"] = "fiefdom-run";
-    doc["version"] = 1;
-    doc["data"] = to_json(*run);
-    return atomic_write(run_save_path(), doc.dump());
+    Game& game = ctx().game;
+    if (!game.game_main_data) return false;
+    SavedGame saved;
+    game.game_main_data->name = "game_main_data";
+    saved.saved_data.push_back(game.game_main_data);
+    return write_run(saved);
+}
+
+bool SaveGameManager::del_game_file() {
+    SavedGame empty;
+    return write_run(empty);
+}
+
+std::shared_ptr<GameMainData> SaveGameManager::read_run_save(std::string* why_out) {
+    std::string why;
+    std::shared_ptr<GameMainData> found;
+    auto text = read_file(run_save_path());
+    if (!text) {
+        why = "no run save";
+    } else {
+        SavedGame saved;
+        auto st = parse_run_save(*text, saved, why);
+        if (st == SaveReadStatus::ok) {
+            for (auto& r : saved.saved_data)
+                if (r && r->name == "game_main_data") found = r;
+            if (!found) why = "the run save is empty";
+        } else {
+            run_save_unread_ = true;
+            why = "run save refused: " + why;
+        }
+    }
+    if (why_out) *why_out = why;
+    return found;
+}
+
+bool SaveGameManager::hava_save_game() { return read_run_save() != nullptr; }
+
+bool SaveGameManager::load_game() {
+    Services& s = ctx();
+    Game& game = s.game;
+    std::string why;
+    auto run = read_run_save(&why);
+    if (!run) {
+        if (run_save_unread_) log_line(why);
+        game.show_error_message(no_save_text);
+        return false;
+    }
+
+    // The main screen starts on a fresh record of its own, replaced right after.
+    game.game_main_data = nullptr;
+    game.now_select_cell = nullptr;
+    game.can_next_bout = true;
+    game.can_set_enemy_flag = true;
+    game.setScene("page/main");
+
+    // The run keeps working on the permanent wonder records: the current wonder is
+    // the record with its id, and unlocks the run saved are never taken back.
+    const auto& wonders = game.spectacle_id_dic();
+    if (run->spectacle_id_dic) {
+        for (const auto& [id, saved] : *run->spectacle_id_dic) {
+            SpectaclePtr* mine = wonders->find(id);
+            if (saved && saved->unlock && mine && *mine) (*mine)->unlock = true;
+        }
+    }
+    if (run->now_spectacle) {
+        if (SpectaclePtr* mine = wonders->find(run->now_spectacle->id); mine && *mine) run->now_spectacle = *mine;
+    }
+    run->spectacle_id_dic = wonders;
+    game.game_main_data = run;
+    s.event_manager.send(EventId::READ_GAME_SAVE, {});
+    return true;
+}
+
+// ---------------- meta save ----------------
+
+bool SaveGameManager::save_game_data() {
+    if (meta_refused_) return false;
+    Game& game = ctx().game;
+    GameSaveData meta;
+    meta.gemstone = game.gemstone();
+    meta.intensify_id_dic = game.intensify_id_dic();
+    if (game.spectacle_id_dic()) meta.spectacle_id_dic = *game.spectacle_id_dic();
+    meta.need_save_dic = game.need_save_dic();
+    std::string text = envelope(meta_format, meta_version, to_json(meta, true), 1);
+
+    if (auto old = read_file(meta_save_path())) {
+        GameSaveData probe;
+        std::string why;
+        switch (parse_meta_save(*old, probe, why)) {
+            case SaveReadStatus::ok:
+                if (*old != text && !atomic_write(meta_backup_path(), *old)) return false;
+                break;
+            case SaveReadStatus::newer_version:
+                meta_refused_ = true;
+                log_line("meta save " + why + "; it is left untouched and progress is not saved");
+                return false;
+            case SaveReadStatus::damaged:
+            case SaveReadStatus::missing: {
+                auto aside = keep_aside(meta_save_path(), "damaged");
+                if (aside.empty()) return false;
+                log_line("meta save damaged (" + why + "); kept as " + aside.filename().string());
+                break;
+            }
+        }
+    }
+    return atomic_write(meta_save_path(), text);
 }
 
 void SaveGameManager::init_gmae() {
-    auto text = read_file(meta_save_path());
-    if (!text) return;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object() || doc.value("format", "") != meta_format || !doc["version"].is_number_integer() ||
-        doc["version"].get<int>() > meta_version || !doc.contains("data")) {
-        ctx().error_log.error("meta save unreadable; left untouched");
-        return;
+    GameSaveData meta;
+    bool from_file = false;
+    if (auto text = read_file(meta_save_path())) {
+        std::string why;
+        switch (parse_meta_save(*text, meta, why)) {
+            case SaveReadStatus::ok: from_file = true; break;
+            case SaveReadStatus::newer_version:
+                meta_refused_ = true;
+                log_line("meta save " + why + "; it is left untouched and progress is not saved");
+                break;
+            case SaveReadStatus::damaged:
+            case SaveReadStatus::missing: {
+                auto aside = keep_aside(meta_save_path(), "damaged");
+                std::string note = "meta save damaged (" + why + ")";
+                if (aside.empty()) {
+                    meta_refused_ = true;
+                    note += "; it could not be moved aside and progress is not saved";
+                } else {
+                    note += "; kept as " + aside.filename().string();
+                }
+                GameSaveData backup;
+                std::string bwhy;
+                auto btext = read_file(meta_backup_path());
+                auto bst = btext ? parse_meta_save(*btext, backup, bwhy) : SaveReadStatus::missing;
+                if (bst == SaveReadStatus::ok) {
+                    meta = std::move(backup);
+                    from_file = true;
+                    note += "; restored from the backup";
+                } else if (bst == SaveReadStatus::newer_version) {
+                    meta_refused_ = true;
+                    note += "; the backup's " + bwhy;
+                } else {
+                    note += "; no usable backup";
+                }
+                log_line(note);
+                break;
+            }
+        }
     }
-    MetaRecord meta;
-    JsonReader reader;
-    reader.read(doc["data"], meta);
-    ctx().game.restore_meta(meta.gemstone, meta.intensify_id_dic, meta.spectacle_id_dic, meta.need_save_dic);
+    merge_wonders(meta.spectacle_id_dic);
+    ctx().game.restore_meta(meta.gemstone, std::move(meta.intensify_id_dic),
+                            std::make_shared<SpectacleMap>(std::move(meta.spectacle_id_dic)),
+                            std::move(meta.need_save_dic));
+    // One write with all four values: writing them one by one would leave a file
+    // without the upgrades if the program stopped in between.
+    if (from_file) save_game_data();
 }
+
+// ---------------- settings ----------------
+
+namespace {
+constexpr const char* audio_section = "audio";
+
+double volume(const IniFile& ini, const char* key, double fallback) {
+    auto v = ini.get_real(audio_section, key);
+    return v ? std::clamp(*v, 0.0, 1.0) : fallback;
+}
+}  // namespace
+
+bool SaveGameManager::save_config() {
+    auto old = read_file(config_path());
+    IniFile ini = IniFile::parse(old ? *old : std::string{});
+    ini.set_real(audio_section, "Master", audio.master);
+    ini.set_real(audio_section, "SFX", audio.sfx);
+    ini.set_real(audio_section, "BGM", audio.bgm);
+    return atomic_write(config_path(), ini.text());
+}
+
+void SaveGameManager::load_config() {
+    auto text = read_file(config_path());
+    IniFile ini = IniFile::parse(text && text->size() <= max_save_bytes ? *text : std::string{});
+    AudioVolumes defaults;
+    audio.master = volume(ini, "Master", defaults.master);
+    audio.sfx = volume(ini, "SFX", defaults.sfx);
+    audio.bgm = volume(ini, "BGM", defaults.bgm);
+}
+
+// ---------------- leaving a run ----------------
+
+namespace {
+void leave_run() {
+    Game& game = ctx().game;
+    game.game_main_data = nullptr;
+    game.now_select_cell = nullptr;
+    game.can_next_bout = true;
+    game.can_set_enemy_flag = true;
+    game.setScene("home/home");
+}
+}  // namespace
+
+void SaveGameManager::game_re_statr() {
+    leave_run();
+    del_game_file();
+}
+
+void SaveGameManager::game_re_statr_two() { leave_run(); }
 
 }  // namespace fief

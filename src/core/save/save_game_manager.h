@@ -1,27 +1,85 @@
 // The three files in the per-user data folder: the run save, the meta save and
-// the settings file.
+// the settings file, and the two ways of leaving a run for the home screen.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace fief {
+
+class GameMainData;
+struct GameSaveData;
+struct SavedGame;
+
+// The three audio bus volumes, linear 0..1, as the settings file keeps them.
+struct AudioVolumes {
+    double master = 0.5;
+    double sfx = 1;
+    double bgm = 1;
+};
+
+// How reading a save file went.
+enum class SaveReadStatus { ok, missing, damaged, newer_version };
+
+// Parse a save file's text (format name, version, records) into `out`; `why`
+// explains anything but ok. These touch neither the game nor the disk.
+SaveReadStatus parse_run_save(const std::string& text, SavedGame& out, std::string& why);
+SaveReadStatus parse_meta_save(const std::string& text, GameSaveData& out, std::string& why);
+// Range checks on a run record read from a save: board size, cell keys, levels, stores.
+bool validate_run(GameMainData& run, std::string& why);
 
 class SaveGameManager {
 public:
     explicit SaveGameManager(std::filesystem::path user_dir);
 
+    static constexpr const char* run_format = "fiefdom-run";
+    static constexpr const char* meta_format = "fiefdom-meta";
+    static constexpr int run_version = 1;
+    static constexpr int meta_version = 1;
+
     std::filesystem::path user_dir;
     std::filesystem::path run_save_path() const { return user_dir / "savegame"; }
     std::filesystem::path meta_save_path() const { return user_dir / "saveGamData"; }
+    std::filesystem::path meta_backup_path() const { return user_dir / "saveGamData.bak"; }
     std::filesystem::path config_path() const { return user_dir / "config.ini"; }
 
     // Writes the run save: the whole current run record.
     bool save_game();
-    // Writes the meta save (gemstones, upgrades, wonders, other permanent values).
+    // Writes a run save with an empty list (the file stays).
+    bool del_game_file();
+    // True when the run save holds a run that loads.
+    bool hava_save_game();
+    // Restores the saved run on the main screen; "无可用存档" when there is none.
+    bool load_game();
+    // Writes the meta save from the four meta values of Game, keeping the previous file as the backup.
     bool save_game_data();
-    // Reads the meta save at start-up and merges the wonder catalogue into it.
+    // Reads the meta save at start-up (falling back to its backup) and merges the wonder catalogue into it.
     void init_gmae();
+
+    // The settings file: section "audio", keys "Master", "SFX", "BGM".
+    AudioVolumes audio;
+    bool save_config();
+    void load_config();
+
+    // Leaving a run for the home screen: emptying the run save, or keeping it.
+    void game_re_statr();
+    void game_re_statr_two();
+
+    // The saved run, read and checked without touching the game; null (and why) when there is none.
+    std::shared_ptr<GameMainData> read_run_save(std::string* why = nullptr);
+
+    // False after the meta save was refused for its version: writing would destroy it.
+    bool meta_writable() const { return !meta_refused_; }
+
+private:
+    bool write_run(SavedGame& saved);
+    // Moves a file that could not be read to a free name beside it; the new name, or empty.
+    std::filesystem::path keep_aside(const std::filesystem::path& file, const char* why);
+
+    bool meta_refused_ = false;
+    // The run save could not be read: it is kept aside before anything overwrites it.
+    bool run_save_unread_ = false;
 };
 
 }  // namespace fief

@@ -1,3 +1,5 @@
+// The run-start sequence: a fresh record with the chosen difficulty, the owned
+// upgrades and completed wonders applied as buffs, and the board extensions.
 #include "core/systems/run_start.h"
 
 #include "core/game/services.h"
@@ -5,8 +7,11 @@
 namespace fief {
 
 void ToolManager::game_start_init() {
-    Game& game = ctx().game;
+    Services& s = ctx();
+    Game& game = s.game;
     auto run = std::make_shared<GameMainData>();
+    game.game_main_data = run;
+
     if (auto d = game.difficultyBuff) {
         run->difficultyBuff = std::make_shared<DifficultyBuff>(*d);
         run->enemy_hp_buff = d->enemy_hp_buff;
@@ -17,7 +22,37 @@ void ToolManager::game_start_init() {
         run->enemy_base_cp_add = d->enemy_base_cp_add;
         run->add_gemstone_buff = d->add_gemstone_buff;
     }
-    game.game_main_data = run;
+
+    // Upgrades are summed per buff name in first-seen order, so a store raise and a
+    // cap raise reach the clamped stores in the order the player bought them.
+    BuffMap sums;
+    std::vector<std::int64_t> wonders;
+    for (const auto& [id, owned] : game.intensify_id_dic()) {
+        auto it = s.item_manager.intensify_dic.find(id);
+        if (it == s.item_manager.intensify_dic.end()) continue;
+        const Intensify& up = *it->second;
+        if (up.buff_name == "奇观") {
+            wonders.push_back(up.buff_num);
+        } else {
+            sums[up.buff_name] += static_cast<double>(up.buff_num);
+        }
+    }
+    buffUpdate(sums, 1);
+    for (std::int64_t id : wonders) {
+        BuffMap one;
+        one["奇观"] = static_cast<double>(id);
+        buffUpdate(one, 1);
+    }
+
+    BuffMap lasting;
+    for (const auto& [id, wonder] : *game.spectacle_id_dic()) {
+        if (!wonder || !wonder->unlock) continue;
+        run->spectacle_unlock = true;
+        if (wonder->completed) lasting[wonder->buff_name] = static_cast<double>(wonder->buff_num);
+    }
+    buffUpdate(lasting, 1);
+
+    for (std::int64_t i = 0; i < run->intensify_level->expansion_num; ++i) run->grow_board();
 }
 
 void start_run(std::shared_ptr<DifficultyBuff> difficulty) {
