@@ -186,7 +186,9 @@ TEST_F(BattlesWinTest, BeatingTheLastCountedStageWinsAndBanksTheGemstones) {
     ASSERT_EQ(r().battles_num, 7);
     r().set_gemstone(10);
     const auto meta_before = w->game().gemstone();
+    ASSERT_TRUE(w->services.save_game_manager.save_game());
     ASSERT_EQ(win_at(120), AttackResult::won);
+    EXPECT_FALSE(w->services.save_game_manager.hava_save_game()) << "the won run cannot be loaded again";
     EXPECT_FALSE(stage(8).by_flag);
     EXPECT_EQ(w->shell.scenes.back(), "home/win_page");
     // 10 + stage 7's 35 + the level-3 reward 80, with the difficulty's 10 % settlement bonus.

@@ -87,6 +87,17 @@ TEST_F(BoutCycleTest, AccumulatorsLandAtTheEndInTheirStores) {
     EXPECT_TRUE(w->game().can_next_bout);
 }
 
+TEST_F(BoutCycleTest, TheSaveHoldsTheRunAsItStoodAtThePress) {
+    r().set_bout(7);
+    r().set_cereal(33);
+    next_bout_press();
+    auto saved = w->services.save_game_manager.read_run_save();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->bout(), 7);
+    EXPECT_EQ(saved->cereal(), 33);
+    EXPECT_EQ(r().bout(), 8);
+}
+
 TEST_F(BoutCycleTest, OnlyModulesPlacedBeforeTheBoutActAndOnlyWhileStillPlaced) {
     std::shared_ptr<Actor> late;
     auto victim = std::make_shared<Actor>();
