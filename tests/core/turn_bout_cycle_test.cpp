@@ -242,6 +242,19 @@ TEST_F(BoutCycleTest, StartingARunWhileTheQuestionIsOpenLeavesTheNextRunPlayable
     EXPECT_EQ(r().bout(), 2);
 }
 
+TEST_F(BoutCycleTest, LoadingARunWhileTheQuestionIsOpenLeavesItPlayable) {
+    wonder(1, true, false);
+    r().spectacle_unlock = true;
+    r().set_bout(49);
+    next_bout_press();
+    ASSERT_FALSE(w->game().can_next_bout);
+    ASSERT_TRUE(w->services.save_game_manager.load_game());
+    w->game().end_frame();
+    EXPECT_EQ(r().bout(), 49);
+    EXPECT_TRUE(w->game().can_set_enemy_flag);
+    EXPECT_TRUE(next_bout_press());
+}
+
 TEST_F(BoutCycleTest, OrdersRefreshOnTheirCounter) {
     struct Case {
         std::int64_t order_time_num;
