@@ -137,6 +137,20 @@ TEST_F(BattlesTest, EntriesGrowStrongerWithEachOneGained) {
     EXPECT_EQ(entry_total(stage(2)) - before, 3);
 }
 
+TEST_F(BattlesTest, ScoutsJoinTheQueueOnEveryFifthBout) {
+    stage(1).entry_arr["斥候"] = 2;
+    for (std::int64_t b : {4, 5, 6, 10}) {
+        r().set_bout(b);
+        battles_next_bout();
+    }
+    ASSERT_EQ(r().enemy_arr.size(), 2u);
+    for (const auto& m : r().enemy_arr) {
+        EXPECT_EQ(m->class_name(), "ENo9");
+        EXPECT_EQ(m->level, 2);
+    }
+    EXPECT_NE(r().enemy_arr[0], r().enemy_arr[1]);
+}
+
 TEST_F(BattlesTest, EntryTextsAndTheSoldierList) {
     EXPECT_EQ(battles_entry_text("坚固", 2), "减免60的伤害");
     EXPECT_EQ(battles_entry_text("射击", 2), "每回合对领地造成6点伤害");
@@ -172,7 +186,9 @@ TEST_F(BattlesWinTest, BeatingTheLastCountedStageWinsAndBanksTheGemstones) {
     ASSERT_EQ(r().battles_num, 7);
     r().set_gemstone(10);
     const auto meta_before = w->game().gemstone();
+    ASSERT_TRUE(w->services.save_game_manager.save_game());
     ASSERT_EQ(win_at(120), AttackResult::won);
+    EXPECT_FALSE(w->services.save_game_manager.hava_save_game()) << "the won run cannot be loaded again";
     EXPECT_FALSE(stage(8).by_flag);
     EXPECT_EQ(w->shell.scenes.back(), "home/win_page");
     // 10 + stage 7's 35 + the level-3 reward 80, with the difficulty's 10 % settlement bonus.

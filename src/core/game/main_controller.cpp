@@ -14,7 +14,14 @@ MainController::MainController() {
     game.game_main_data->spectacle_id_dic = game.spectacle_id_dic();
 
     s.event_manager.enroll(EventId::EXPANSION, token, [this](const EventArgs&) { expansion(); });
-    s.event_manager.enroll(EventId::READ_GAME_SAVE, token, [this](const EventArgs&) { expansion(); });
+    s.event_manager.enroll(EventId::READ_GAME_SAVE, token, [this](const EventArgs&) {
+        // A loaded run shows its order and bounty panels by its difficulty, keeping the saved lists.
+        if (auto* run = current_run()) {
+            order_panel_visible = run->difficulty_level() > 1;
+            money_reward_panel_visible = run->difficulty_level() > 4;
+        }
+        expansion();
+    });
     s.event_manager.enroll(EventId::COMPOUND, token, [](const EventArgs&) {
         if (auto* run = current_run()) run->set_enemy();
     });
