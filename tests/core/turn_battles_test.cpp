@@ -1,5 +1,6 @@
 // Stage battles: the catalogue, the bout step, entries over time, attacks and the win.
 #include "core/fixture.h"
+#include "core/save/json_fields.h"
 #include "core/systems/battles.h"
 #include "core/systems/difficulty.h"
 
@@ -52,6 +53,22 @@ TEST_F(BattlesTest, TheLadderHasThirteenStagesAndEveryRunCopiesIt) {
     EXPECT_EQ(cat[12]->entry_arr, cat[9]->entry_arr);
     stage(1).sub_cp = 10;
     EXPECT_EQ(cat[0]->sub_cp, 0) << "the run changes its own copy";
+}
+
+TEST_F(BattlesTest, StagesSurviveTheRunSave) {
+    stage(1).by_flag = true;
+    Battles& s = stage(2);
+    s.sub_cp = 123.5;
+    s.entry_add_cp = 50;
+    s.entry_arr["斥候"] = 3;
+    s.entry_appear_num = 2;
+    s.appear_bout = 44;
+    ASSERT_TRUE(w->services.save_game_manager.save_game());
+    auto saved = w->services.save_game_manager.read_run_save();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->battles_arr.size(), 13u);
+    EXPECT_TRUE(saved->battles_arr[0]->by_flag);
+    EXPECT_EQ(JsonWriter().write(*saved->battles_arr[1]), JsonWriter().write(s));
 }
 
 TEST_F(BattlesTest, AStageFallsOnlyWhenTheDamageExceedsItsPower) {
