@@ -13,7 +13,13 @@ MainController::MainController() {
     game.game_main_data->spectacle_id_dic = game.spectacle_id_dic();
 
     s.event_manager.enroll(EventId::EXPANSION, token, [this](const EventArgs&) { expansion(); });
-    s.event_manager.enroll(EventId::READ_GAME_SAVE, token, [this](const EventArgs&) { expansion(); });
+    s.event_manager.enroll(EventId::READ_GAME_SAVE, token, [this](const EventArgs&) {
+        // A loaded run shows its side panels by its own difficulty, as a new one does.
+        const std::int64_t level = current_run() ? current_run()->difficulty_level() : 0;
+        order_panel_visible = level > 1;
+        money_reward_panel_visible = level > 4;
+        expansion();
+    });
     s.event_manager.enroll(EventId::COMPOUND, token, [](const EventArgs&) {
         if (auto* run = current_run()) run->set_enemy();
     });

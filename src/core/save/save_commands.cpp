@@ -1,5 +1,6 @@
 // Driver commands of the save side: the run save, leaving a run, the meta
 // values, the intensify screen with its rewarded video, and the clock.
+#include <map>
 #include <memory>
 
 #include "core/game/commands.h"
@@ -45,6 +46,27 @@ void register_save_commands(CommandTable& t, RecordingShell&) {
         return **page;
     };
 
+    // Named copies of the run as a save holds it, to compare a reloaded run with.
+    auto snapshots = std::make_shared<std::map<std::string, OrderedJson>>();
+    t.add("snapshot", "snapshot NAME", [snapshots](const CommandArgs& a, CommandResult& out) {
+        if (!arg_count(a, 1, out, "snapshot NAME")) return;
+        if (!current_run()) return out.fail("no run in progress");
+        (*snapshots)[a[1]] = to_json(*current_run(), true);
+    });
+    t.add("compare", "compare NAME", [snapshots](const CommandArgs& a, CommandResult& out) {
+        if (!arg_count(a, 1, out, "compare NAME")) return;
+        auto it = snapshots->find(a[1]);
+        if (it == snapshots->end()) return out.fail("no snapshot " + a[1]);
+        if (!current_run()) return out.fail("no run in progress");
+        const OrderedJson now = to_json(*current_run(), true);
+        auto differences = nlohmann::ordered_json::array();
+        for (auto f = it->second.begin(); f != it->second.end(); ++f)
+            if (!now.contains(f.key()) || now[f.key()] != f.value()) differences.push_back(f.key());
+        for (auto f = now.begin(); f != now.end(); ++f)
+            if (!it->second.contains(f.key())) differences.push_back(f.key());
+        out.data["same"] = differences.empty();
+        out.data["differences"] = std::move(differences);
+    });
     t.add("save", "save", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 0, out, "save")) return;
         if (!current_run()) return out.fail("no run in progress");
