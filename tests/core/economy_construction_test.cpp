@@ -69,7 +69,7 @@ TEST_F(ConstructionTest, BuildIdsMakeTheirKinds) {
         {18, "勘探协会"}, {19, "农业协会"},   {20, "林业协会"},     {21, "石雕馆"},       {22, "木雕馆"},
         {27, "假人"},   {28, "美食街"},      {29, "驿站"},        {33, "高级\n农田"},   {34, "高级\n伐木场"},
         {35, "高级\n采石场"}, {36, "高级仓库"}, {39, "养马场"},     {40, "火药厂"},       {41, "钢铁厂"},
-        {46, "武馆"}};
+        {46, "武馆"},   {37, "投石机"},     {38, "床弩"},        {42, "炸药"},         {43, "野战炮"}};
     for (const auto& [id, shown] : table) {
         w->bare_run(6, 6);
         rich();
@@ -231,6 +231,30 @@ TEST_F(ConstructionTest, ResearchFeedsOnlyAnInstitute) {
     r().set_knowledge(2000);
     w->tools().construction(47, 5);
     EXPECT_EQ(errors(), std::vector<std::string>{"领地已满"});
+}
+
+TEST_F(ConstructionTest, TankUnlocksItsAchievement) {
+    w->bare_run();
+    r().set_max_exp(100000);
+    r().steel = 79;
+    w->tools().construction(45, 2);
+    EXPECT_EQ(errors(), std::vector<std::string>{"资源不足"});
+    EXPECT_TRUE(w->store.achievements.empty());
+    r().steel = 80;
+    w->tools().construction(45, 2);
+    ASSERT_TRUE(w->tools().module_at({0, 0}));
+    EXPECT_EQ(w->tools().module_at({0, 0})->class_name(), "SNo12");
+    EXPECT_EQ(r().steel, 0);
+    EXPECT_EQ(r().now_exp(), 1600);
+    EXPECT_EQ(w->store.achievements, std::vector<std::string>{"achievement_tank"});
+}
+
+TEST_F(ConstructionTest, ResearchReachesThePlacedInstitute) {
+    w->bare_run();
+    ASSERT_TRUE(w->put(0, 0, "AANo6", 1));
+    r().set_knowledge(150);
+    w->tools().construction(47, 1);
+    EXPECT_EQ(r().knowledge(), 50);
 }
 
 TEST_F(ConstructionTest, BuildLevelsOutsideOneToFiveBuildNothing) {

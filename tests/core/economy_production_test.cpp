@@ -2,6 +2,7 @@
 // counters, merges and descriptions.
 #include "core/fixture.h"
 #include "core/modules/production/production_buildings.h"
+#include "core/modules/soldier/kinds.h"
 #include "core/rules/gestures.h"
 
 namespace fief::test {
@@ -184,6 +185,34 @@ TEST_F(ProductionTest, MartialHallGathersExperienceAndRecruits) {
     hall->click(cell({0, 0}));
     EXPECT_EQ(errors().size(), 2u);
     EXPECT_EQ(hall->martial_arts_exp, 150);
+}
+
+TEST_F(ProductionTest, MartialHallRecruitsAndFeedsApprentices) {
+    auto hall = std::dynamic_pointer_cast<PNo13>(w->put(0, 0, "PNo13", 1));
+    hall->martial_arts_exp = 250;
+    r().set_cereal(50);
+    hall->click(cell({0, 0}));
+    auto apprentice = std::dynamic_pointer_cast<SNo9>(w->tools().module_at({1, 0}));
+    ASSERT_TRUE(apprentice);
+    EXPECT_EQ(apprentice->level, 1);
+    EXPECT_EQ(hall->martial_arts_exp, 150);
+    EXPECT_EQ(r().cereal(), 30);
+
+    // Dropped on the hall, the apprentice takes all of its experience; the drop still swaps.
+    const std::int64_t before = apprentice->martial_arts_exp;
+    EXPECT_EQ(drop_cell({1, 0}, {0, 0}), DropResult::swap);
+    EXPECT_EQ(hall->martial_arts_exp, 0);
+    EXPECT_EQ(hall->remark, "0");
+    EXPECT_EQ(apprentice->level, 2);  // 100 of the 150 buy the first level
+    EXPECT_EQ(apprentice->martial_arts_exp, before + 50);
+
+    // On a full board the recruit is paid for and not placed.
+    hall->martial_arts_exp = 100;
+    while (w->tools().isHavespace()) w->put(0, 0, "FNo1", 1);
+    hall->click(w->tools().select_cell(hall));
+    EXPECT_EQ(hall->martial_arts_exp, 0);
+    EXPECT_EQ(r().cereal(), 10);
+    EXPECT_TRUE(w->shell.messages.empty());
 }
 
 TEST_F(ProductionTest, WorksPayFromStoresAndYieldWithTheBonus) {

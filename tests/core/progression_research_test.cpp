@@ -64,18 +64,28 @@ TEST_F(ResearchTest, RowsUnlockByTheLevelWhenTheListIsBuilt) {
     std::vector<std::int64_t> ids;
     std::vector<bool> unlocked;
     for (const auto& row : rows) {
-        ids.push_back(row.id);
-        unlocked.push_back(row.unlocked);
+        ids.push_back(row->id);
+        unlocked.push_back(row->unlock);
     }
     EXPECT_EQ(ids, (std::vector<std::int64_t>{47, 40, 42, 43, 41, 44, 45}));
     EXPECT_EQ(unlocked, (std::vector<bool>{true, true, true, true, false, false, false}));
-    EXPECT_EQ(rows[3].needs, "10木头50金属");
+    EXPECT_EQ(research_needs_text(*rows[3]), "10木头50金属");
+    EXPECT_EQ(research_needs_text(*rows[5]), "10高级石料2钢铁");
 
     institute->up_level(5);
-    EXPECT_FALSE(rows[6].unlocked) << "a list already built does not follow the level";
+    EXPECT_FALSE(rows[6]->unlock) << "a list already built does not follow the level";
     EXPECT_FALSE(research_build(rows, 45, 1));
     EXPECT_FALSE(research_build(rows, 99, 1));
-    EXPECT_TRUE(research_rows(*institute)[6].unlocked);
+    EXPECT_TRUE(research_rows(*institute)[6]->unlock);
+}
+
+TEST_F(ResearchTest, ResearchRowBuildsWithTheChosenLevelButton) {
+    r().set_knowledge(400);
+    r().create_two_level = 3;
+    EXPECT_TRUE(research_build(research_rows(*institute), 47, 2));
+    EXPECT_EQ(r().knowledge(), 0);
+    EXPECT_EQ(institute->level, 3) << "300 experience: 100 to level 2, 200 to level 3";
+    EXPECT_EQ(institute->now_exp, 0);
 }
 
 TEST_F(ResearchTest, LevelButtonsCycleThroughFive) {

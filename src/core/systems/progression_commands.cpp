@@ -82,12 +82,12 @@ void edicts_json(const Edict& e, std::int64_t level, CommandResult& out) {
 void research_json(const Module& institute, const GameMainData& run, CommandResult& out) {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (const auto& r : research_rows(institute)) {
-        rows.push_back({{"id", r.id},
-                        {"name", r.name},
-                        {"kind", r.kind},
-                        {"desc", r.desc},
-                        {"needs", r.needs},
-                        {"unlocked", r.unlocked}});
+        rows.push_back({{"id", r->id},
+                        {"name", r->name},
+                        {"kind", r->type},
+                        {"desc", r->desc},
+                        {"needs", research_needs_text(*r)},
+                        {"unlocked", r->unlock}});
     }
     out.data["rows"] = rows;
     out.data["levels"] = {run.create_one_level, run.create_two_level};

@@ -6,23 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "core/catalog/construction.h"
 #include "core/modules/module.h"
 
 namespace fief {
 
-struct ResearchRow {
-    std::int64_t id = 0;
-    std::string name;
-    std::string kind;
-    std::string desc;
-    std::string needs;  // the level-1 price as shown: "10高级木料10高级石料"
-    std::int64_t unlocked_above = 0;
-    bool unlocked = false;
-};
+using ResearchRows = std::vector<std::shared_ptr<Construction>>;
 
-// The rows in the screen's order, locked or unlocked by the institute's level
-// now; the list does not follow later level changes until it is built again.
-std::vector<ResearchRow> research_rows(const Module& institute);
+// The rows in the screen's order, as construction rows locked or unlocked by the
+// institute's level now; a list does not follow later level changes.
+ResearchRows research_rows(const Module& institute);
+// A row's level-1 needs as shown, amount before name: "10高级木料10高级石料".
+std::string research_needs_text(const Construction& row);
 
 // The institute of the current run, or null.
 ModulePtr current_institute();
@@ -30,7 +25,7 @@ ModulePtr current_institute();
 // Runs the build command for a row of `rows` with one of the two shared build
 // levels (slot 1: create_one_level, slot 2: create_two_level). A locked or
 // unknown row does nothing and returns false.
-bool research_build(const std::vector<ResearchRow>& rows, std::int64_t id, int slot);
+bool research_build(const ResearchRows& rows, std::int64_t id, int slot);
 
 // A level button: 1, 2, 3, 4, 5, then back to 1.
 std::int64_t next_create_level(std::int64_t level);

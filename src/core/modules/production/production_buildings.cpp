@@ -3,6 +3,7 @@
 #include "core/game/services.h"
 #include "core/modules/production/basic_producers.h"
 #include "core/modules/registry.h"
+#include "core/modules/soldier/kinds.h"
 #include "core/util/format.h"
 
 namespace fief {
@@ -186,7 +187,8 @@ void PNo13::click(const CellPtr& cell) {
 
 bool PNo13::compound(const ModulePtr& dragged) {
     if (base_compound(dragged)) return true;
-    if (dragged && dragged->class_name() == "SNo9" && dragged->absorb_martial_arts_exp(martial_arts_exp)) {
+    if (auto apprentice = std::dynamic_pointer_cast<SNo9>(dragged)) {
+        apprentice->add_martial_arts_exp(martial_arts_exp);
         martial_arts_exp = 0;
         remark = "0";
     }

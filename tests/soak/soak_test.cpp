@@ -1,0 +1,98 @@
+// Seeded runs of random legal and illegal driver commands; after every command
+// the run's invariants must hold and no command may fail by an exception.
+#include <cstdlib>
+
+#include "command_soak.h"
+#include "core/fixture.h"
+#include "invariants.h"
+
+namespace fief::test {
+namespace {
+
+std::int64_t env_or(const char* name, std::int64_t fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoll(v) : fallback;
+}
+
+// One seeded run; returns the first broken invariant with the commands that led to it.
+std::string soak_one(std::uint64_t seed, std::int64_t commands, std::int64_t& accepted) {
+    World w;
+    CommandTable table = all_commands(w.shell);
+    CommandMaker maker(table, seed);
+    w.services.tool_manager.random.reseed(seed);
+    StoreWatch stores;
+    std::vector<std::string> history;
+    auto report = [&](const std::string& why) {
+        std::string r = "seed " + std::to_string(seed) + ": " + why + "\nlast commands:";
+        for (std::size_t i = history.size() > 12 ? history.size() - 12 : 0; i < history.size(); ++i)
+            r += "\n  " + history[i];
+        return r;
+    };
+
+    const auto& levels = w.services.item_manager.difficulty_dic;
+    std::string first = "new";
+    if (!levels.empty() && seed % 3 != 0) {
+        auto it = levels.begin();
+        std::advance(it, static_cast<long>(seed % levels.size()));
+        first += " " + std::to_string(it->first);
+    }
+    for (std::int64_t i = 0; i < commands; ++i) {
+        const std::string line = i == 0 ? first : maker.next();
+        history.push_back(line);
+        w.shell.clear_log();
+        CommandResult r = table.run(line);
+        if (r.ok) ++accepted;
+        w.services.game.end_frame();
+        if (!r.ok && r.error.rfind("command failed:", 0) == 0) return report("exception: " + r.error);
+        if (auto* run = current_run()) stores.attach(*run);
+        auto broken = broken_invariants(w.services, w.shell.has_question());
+        for (auto& b : stores.take()) broken.push_back(b);
+        if (!broken.empty()) return report(broken.front());
+        // A finished run starts again, as a player would from the end screen.
+        if (current_run() && current_run()->run_over && !w.shell.has_question()) {
+            history.push_back(first);
+            table.run(first);
+            w.services.game.end_frame();
+        }
+    }
+    return {};
+}
+
+TEST(Soak, RandomCommandsKeepTheRunSound) {
+    const std::int64_t runs = env_or("FIEF_SOAK_RUNS", 12);
+    const std::int64_t commands = env_or("FIEF_SOAK_COMMANDS", 600);
+    const std::uint64_t base = static_cast<std::uint64_t>(env_or("FIEF_SOAK_SEED", 1));
+    std::int64_t accepted = 0;
+    for (std::int64_t i = 0; i < runs; ++i) {
+        std::string problem = soak_one(base + static_cast<std::uint64_t>(i), commands, accepted);
+        ASSERT_TRUE(problem.empty()) << problem;
+    }
+    // Most commands must be well-formed, or the soak would only exercise the parser.
+    EXPECT_GT(accepted, runs * commands / 2);
+}
+
+// The checker itself: a map and a shown board that disagree, a module placed
+// twice and a wrong unique entry are all reported.
+TEST(Soak, InvariantCheckerSeesBrokenRuns) {
+    World w;
+    auto& run = w.bare_run(2, 2);
+    EXPECT_TRUE(broken_invariants(w.services, false).empty());
+    ModulePtr m = w.make("PNo1", 1);
+    run.module_cell_dic["0,0"] = m;  // placed in the map but not shown
+    run.module_cell_dic["1,1"] = m;
+    run.one_only_dic["研究院"] = w.make("PNo5", 1);
+    w.game().can_set_enemy_flag = false;
+    auto broken = broken_invariants(w.services, false);
+    auto has = [&](const std::string& part) {
+        for (const auto& b : broken)
+            if (b.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("stands twice"));
+    EXPECT_TRUE(has("cell 0,0 shows nothing"));
+    EXPECT_TRUE(has("not unique"));
+    EXPECT_TRUE(has("placement guard"));
+}
+
+}  // namespace
+}  // namespace fief::test
