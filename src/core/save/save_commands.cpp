@@ -38,7 +38,7 @@ nlohmann::ordered_json pick_json(const IntensifyPage& page) {
 
 }  // namespace
 
-void register_save_commands(CommandTable& t, RecordingShell&) {
+void register_save_commands(CommandTable& t, RecordingShell& shell) {
     // The intensify screen while it is open in the driver.
     auto page = std::make_shared<std::unique_ptr<IntensifyPage>>();
     auto open_page = [page]() -> IntensifyPage& {
@@ -97,26 +97,25 @@ void register_save_commands(CommandTable& t, RecordingShell&) {
         page->reset();
         ctx().save_game_manager.game_re_statr();
     });
-    t.add("meta", "meta [gemstone N | own ID]", [](const CommandArgs& a, CommandResult& out) {
+    t.add("gemstones", "gemstones N", [](const CommandArgs& a, CommandResult& out) {
+        std::int64_t n = 0;
+        if (!arg_count(a, 1, out, "gemstones N") || !arg_int(a, 1, n, out)) return;
+        if (n < 0) return out.fail("gemstones are never negative");
+        ctx().game.set_gemstone(n);
+    });
+    t.add("own", "own ID", [](const CommandArgs& a, CommandResult& out) {
+        std::int64_t id = 0;
+        if (!arg_count(a, 1, out, "own ID") || !arg_int(a, 1, id, out)) return;
+        Game& game = ctx().game;
+        if (!ctx().item_manager.intensify_dic.count(id)) return out.fail("no upgrade " + a[1]);
+        auto owned = game.intensify_id_dic();
+        owned[id] = 1;
+        game.set_intensify_id_dic(std::move(owned));
+    });
+    t.add("meta", "meta", [](const CommandArgs& a, CommandResult& out) {
+        if (!arg_count(a, 0, out, "meta")) return;
         Services& s = ctx();
         Game& game = s.game;
-        if (a.size() == 3) {
-            std::int64_t n = 0;
-            if (!arg_int(a, 2, n, out)) return;
-            if (a[1] == "gemstone") {
-                if (n < 0) return out.fail("gemstones are never negative");
-                game.set_gemstone(n);
-            } else if (a[1] == "own") {
-                if (!s.item_manager.intensify_dic.count(n)) return out.fail("no upgrade " + a[2]);
-                auto owned = game.intensify_id_dic();
-                owned[n] = 1;
-                game.set_intensify_id_dic(std::move(owned));
-            } else {
-                return out.fail("usage: meta [gemstone N | own ID]");
-            }
-        } else if (a.size() != 1) {
-            return out.fail("usage: meta [gemstone N | own ID]");
-        }
         out.data["gemstone"] = game.gemstone();
         auto owned = nlohmann::ordered_json::array();
         for (const auto& [id, n] : game.intensify_id_dic()) owned.push_back(id);
@@ -162,11 +161,15 @@ void register_save_commands(CommandTable& t, RecordingShell&) {
         if (p.choose(static_cast<std::size_t>(n - 1))) out.data["chosen"] = id;
         out.data["line"] = p.gemstone_line();
     });
-    t.add("video", "video", [open_page](const CommandArgs& a, CommandResult& out) {
-        if (!arg_count(a, 0, out, "video")) return;
+    // The video button and the answer to its question in one line.
+    t.add("video", "video yes|no", [open_page, &shell](const CommandArgs& a, CommandResult& out) {
+        if (!arg_count(a, 1, out, "video yes|no")) return;
+        if (a[1] != "yes" && a[1] != "no") return out.fail("usage: video yes|no");
         IntensifyPage& p = open_page();
         if (!p.video_button_visible) return out.fail("the video button is hidden");
+        if (shell.has_question()) return out.fail("another question is open");
         p.video_button();
+        shell.answer(a[1] == "yes");
     });
     t.add("ad", "ad CODE", [page](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 1, out, "ad CODE")) return;
