@@ -20,11 +20,19 @@ void run_bouts(benchmark::State& state, BenchWorld& w) {
     const std::int64_t first = run.bout();
     const std::size_t waiting = run.enemy_arr.size();
     const double life = run.hp_raw();
+    // The save at the start of each bout, timed alone on the same state: the
+    // difference is the share of the rules.
+    double save_seconds = 0, bout_seconds = 0;
     for (auto _ : state) {
+        const auto s0 = std::chrono::steady_clock::now();
+        w.services.save_game_manager.save_game();
+        const auto s1 = std::chrono::steady_clock::now();
+        save_seconds += std::chrono::duration<double>(s1 - s0).count();
         const auto t0 = std::chrono::steady_clock::now();
         const bool ran = next_bout_press();
         const auto t1 = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        bout_seconds += std::chrono::duration<double>(t1 - t0).count();
         if (!ran) {
             state.SkipWithError("the bout did not run");
             break;
@@ -35,6 +43,11 @@ void run_bouts(benchmark::State& state, BenchWorld& w) {
         w.shell.clear_log();
         while (w.shell.has_question()) w.shell.answer(false);
         w.services.game.end_frame();
+    }
+    const double n = static_cast<double>(state.iterations());
+    if (n > 0) {
+        state.counters["save_us"] = save_seconds / n * 1e6;
+        state.counters["rules_us"] = (bout_seconds - save_seconds) / n * 1e6;
     }
     state.counters["modules"] = static_cast<double>(run.module_cell_dic.size());
     state.counters["queued"] = static_cast<double>(run.enemy_arr.size());

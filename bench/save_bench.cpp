@@ -1,19 +1,26 @@
 // Saving and loading the late-game run: the serializer to memory, the whole
-// run save to disk, and the read back into a fresh record.
+// run save through save_game to tmpfs and to disk, and the read back.
 #include <benchmark/benchmark.h>
 
 #include "bench_world.h"
+#include "core/save/atomic_file.h"
 #include "core/save/json_fields.h"
+#include "core/save/save_game_manager.h"
+#include "core/save/save_records.h"
 
 namespace fief::bench {
 namespace {
 
-std::string run_text(GameMainData& run) {
+// The run save's text as save_game writes it, without a file.
+std::string run_text(GameMainData& run, const std::shared_ptr<GameMainData>& keep) {
+    SavedGame saved;
+    saved.saved_data.push_back(keep);
     OrderedJson doc = OrderedJson::object();
-    doc["format"] = "fiefdom-run";
-    doc["version"] = 1;
-    doc["data"] = to_json(run);
-    return doc.dump();
+    doc["format"] = SaveGameManager::run_format;
+    doc["version"] = SaveGameManager::run_version;
+    doc["data"] = to_json(saved, true);
+    (void)run;
+    return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void BM_SaveLateGame_ToMemory(benchmark::State& state) {
@@ -21,7 +28,7 @@ void BM_SaveLateGame_ToMemory(benchmark::State& state) {
     late_game_run(w);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string text = run_text(w.run());
+        std::string text = run_text(w.run(), w.services.game.game_main_data);
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
@@ -29,39 +36,40 @@ void BM_SaveLateGame_ToMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveLateGame_ToMemory)->Unit(benchmark::kMicrosecond);
 
-// save_game() as the bout cycle calls it: serialize, write a temporary file, flush, rename.
-void BM_SaveLateGame_ToDisk(benchmark::State& state) {
-    BenchWorld w(false);
+// save_game() as the bout cycle calls it: serialize, write a temporary file,
+// flush, rename; Arg 1 on tmpfs, Arg 0 on the disk of the temporary folder.
+void BM_SaveLateGame_SaveGame(benchmark::State& state) {
+    BenchWorld w(state.range(0) == 1);
     late_game_run(w);
     for (auto _ : state) {
-        bool ok = w.services.save_game_manager.save_game();
-        if (!ok) {
+        if (!w.services.save_game_manager.save_game()) {
             state.SkipWithError("save_game failed");
             break;
         }
     }
     std::error_code ec;
-    state.counters["bytes"] = static_cast<double>(
-        std::filesystem::file_size(w.services.save_game_manager.run_save_path(), ec));
+    state.counters["bytes"] =
+        static_cast<double>(std::filesystem::file_size(w.services.save_game_manager.run_save_path(), ec));
+    state.SetLabel(state.range(0) == 1 ? "tmpfs" : "disk");
 }
-BENCHMARK(BM_SaveLateGame_ToDisk)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SaveLateGame_SaveGame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// Parse the saved text, read it into a fresh run record and rebuild the shown cells.
+// The saved text back into a checked run record with its shown cells rebuilt.
 void BM_LoadLateGame_FromMemory(benchmark::State& state) {
     BenchWorld w;
     late_game_run(w);
-    const std::string text = run_text(w.run());
+    const std::string text = run_text(w.run(), w.services.game.game_main_data);
     for (auto _ : state) {
-        auto doc = nlohmann::json::parse(text, nullptr, false);
-        auto fresh = std::make_shared<GameMainData>();
-        JsonReader reader;
-        if (doc.is_discarded() || !reader.read(doc["data"], *fresh)) {
-            state.SkipWithError("the run save did not read back");
+        SavedGame saved;
+        std::string why;
+        if (parse_run_save(text, saved, why) != SaveReadStatus::ok || saved.saved_data.empty() ||
+            !validate_run(*saved.saved_data.front(), why)) {
+            state.SkipWithError(("the run save did not read back: " + why).c_str());
             break;
         }
-        w.services.game.game_main_data = fresh;
+        w.services.game.game_main_data = saved.saved_data.front();
         w.tools().expansion();
-        benchmark::DoNotOptimize(fresh.get());
+        benchmark::DoNotOptimize(w.services.game.game_main_data.get());
     }
     state.counters["bytes"] = static_cast<double>(text.size());
 }

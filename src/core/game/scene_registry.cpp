@@ -1,10 +1,12 @@
 // The core's top-level screens, by the names setScene uses.
 #include "core/game/main_controller.h"
+#include "core/systems/end_of_run.h"
 
 namespace fief {
 
 void register_core_scenes(std::map<std::string, SceneFactory>& f) {
     f["page/main"] = [] { return std::make_shared<MainController>(); };
+    f["home/end_page"] = [] { return std::make_shared<EndController>(); };
 }
 
 }  // namespace fief

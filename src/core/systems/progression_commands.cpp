@@ -114,7 +114,7 @@ nlohmann::ordered_json wonder_json(const Spectacle& s) {
 
 void register_progression_commands(CommandTable& t, RecordingShell&) {
     auto screen = std::make_shared<KnowledgeScreen>();
-    t.add("knowledge", "knowledge [draw|take 1|2|history|close]", [screen](const CommandArgs& a, CommandResult& out) {
+    t.add("knowledge", "knowledge [draw|take|history|close] [1|2]", [screen](const CommandArgs& a, CommandResult& out) {
         auto* run = need_run(out);
         if (!run) return;
         KnowledgeDraw& d = screen->current();

@@ -44,6 +44,11 @@ void Equipment::next_bout() {
     if (cd > 0) cd -= 1;
 }
 
+void Equipment::visit_fields(FieldVisitor& v) {
+    Module::visit_fields(v);
+    if (!v.reading()) v.field("cd", cd);
+}
+
 std::int64_t Equipment::hurt(const LevelTable& damage) const {
     auto* run = current_run();
     return by_level(damage, level) * (run ? run->equipment_buff : 100) / 100;

@@ -21,8 +21,10 @@ public:
     bool is_equipment() const override { return true; }
     void use_from(const CellPtr& own, const CellPtr& target) override { use(own, target); }
     void next_bout() override;
+    // The cooldown is written for the cell view and the state dump but never read
+    // back: a loaded run has every engine ready.
+    void visit_fields(FieldVisitor& v) override;
 
-    // Not saved: a loaded run has every engine ready.
     std::int64_t cd = 0;
     std::int64_t max_cd = 3;
 

@@ -17,9 +17,8 @@ void init_building(Module& m, const char* name, std::int64_t max_level) {
     m.show_color = production_tint;
     m.max_level = max_level;
 }
-void refresh(const Module& m) {
-    if (auto cell = ctx().tool_manager.select_cell(std::const_pointer_cast<Module>(m.shared_from_this())))
-        cell->update_data.emit();
+void refresh(Module& m) {
+    if (auto cell = ctx().tool_manager.select_cell(m.shared_from_this())) cell->update_data.emit();
 }
 std::int64_t knowledge_bonus() {
     auto* run = current_run();
@@ -187,8 +186,8 @@ void PNo13::click(const CellPtr& cell) {
 
 bool PNo13::compound(const ModulePtr& dragged) {
     if (base_compound(dragged)) return true;
-    if (auto apprentice = std::dynamic_pointer_cast<SNo9>(dragged)) {
-        apprentice->add_martial_arts_exp(martial_arts_exp);
+    // Only the apprentice draws on the hall; the expert and the master do not.
+    if (std::dynamic_pointer_cast<SNo9>(dragged) && dragged->absorb_martial_arts_exp(martial_arts_exp)) {
         martial_arts_exp = 0;
         remark = "0";
     }

@@ -1,0 +1,67 @@
+#include "app/app.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QUrl>
+
+#include "app/app_window.h"
+
+namespace fief::app {
+
+App::App(AppConfig config)
+    : config_(std::move(config)),
+      clock_(config_.clock ? *config_.clock : static_cast<Clock&>(system_clock_)),
+      ads_(clock_),
+      store_(config_.user_dir / "store.json"),
+      frames_(clock_, config_.manual_frames),
+      services_(std::make_unique<Services>(Ports{shell_, clock_, ads_, store_},
+                                           ServicesConfig{config_.data_dir, config_.user_dir, config_.seed})),
+      music_(config_.assets_dir / "sounds", config_.audio, config_.button_delay_ms),
+      window_(std::make_unique<AppWindow>(*this)) {
+    shell_.attach(window_.get());
+    ads_.set_host(window_.get());
+    music_.switch_BGM(QUrl::fromLocalFile(QString::fromStdString(asset("sounds/bgm.wav").string())).toString());
+    services_->game.setScene(config_.first_scene);
+}
+
+App::~App() {
+    // Screens refer to the services: they go first.
+    shell_.attach(nullptr);
+    window_.reset();
+}
+
+std::filesystem::path default_assets_dir(const std::filesystem::path& executable) {
+    namespace fs = std::filesystem;
+    for (fs::path dir = executable.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (fs::exists(dir / "assets" / "style.qss")) return dir / "assets";
+        if (dir == dir.root_path()) break;
+    }
+    return FIEF_SOURCE_ASSETS_DIR;
+}
+
+bool install_fonts() {
+    QStringList cjk = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    QString family;
+    for (const QString& want : {QString("WenQuanYi Micro Hei"), QString("Noto Sans CJK SC"), QString("Noto Sans SC")})
+        if (cjk.contains(want)) {
+            family = want;
+            break;
+        }
+    if (family.isEmpty() && !cjk.isEmpty()) family = cjk.front();
+    QFont f = QApplication::font();
+    QStringList families;
+    if (!family.isEmpty()) families << family;
+    families << "Noto Color Emoji";
+    f.setFamilies(families);
+    f.setPointSizeF(11);
+    QApplication::setFont(f);
+    return !family.isEmpty();
+}
+
+void install_style(const std::filesystem::path& assets_dir) {
+    QFile f(QString::fromStdString((assets_dir / "style.qss").string()));
+    if (f.open(QIODevice::ReadOnly)) qApp->setStyleSheet(QString::fromUtf8(f.readAll()));
+}
+
+}  // namespace fief::app

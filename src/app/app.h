@@ -1,0 +1,68 @@
+// Everything the front end owns, built in order: clock, ports, frame driver,
+// the core's services, audio and the window. main() makes one; so does every
+// app test, with audio off, a manual clock and manual frames.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/audio/music_manager.h"
+#include "app/frame_driver.h"
+#include "app/platform/desktop_ads.h"
+#include "app/platform/local_store.h"
+#include "app/platform/qt_shell.h"
+#include "core/game/services.h"
+
+namespace fief::app {
+
+class AppWindow;
+
+struct AppConfig {
+    std::filesystem::path data_dir;
+    std::filesystem::path user_dir;
+    std::filesystem::path assets_dir;
+    std::optional<std::uint64_t> seed;
+    bool audio = true;
+    Clock* clock = nullptr;      // null: the system clock
+    bool manual_frames = false;  // no frame timer; the caller ticks
+    int button_delay_ms = 120;
+    std::string first_scene = "global/start_page";
+};
+
+class App {
+public:
+    explicit App(AppConfig config);
+    ~App();
+
+    Services& services() { return *services_; }
+    AppWindow& window() { return *window_; }
+    FrameDriver& frames() { return frames_; }
+    MusicManager& music() { return music_; }
+    DesktopAdService& ads() { return ads_; }
+    LocalStoreService& store() { return store_; }
+    const Clock& clock() const { return clock_; }
+    const AppConfig& config() const { return config_; }
+    std::filesystem::path asset(const std::string& name) const { return config_.assets_dir / name; }
+
+private:
+    AppConfig config_;
+    SystemClock system_clock_;
+    Clock& clock_;
+    QtShell shell_;
+    DesktopAdService ads_;
+    LocalStoreService store_;
+    FrameDriver frames_;
+    std::unique_ptr<Services> services_;
+    MusicManager music_;
+    std::unique_ptr<AppWindow> window_;
+};
+
+// The assets shipped with the program: beside the executable, else the source tree.
+std::filesystem::path default_assets_dir(const std::filesystem::path& executable);
+// Sets the application font to a CJK family with colour emoji; false when no CJK font exists.
+bool install_fonts();
+// Loads the game's style sheet.
+void install_style(const std::filesystem::path& assets_dir);
+
+}  // namespace fief::app

@@ -1,0 +1,400 @@
+#include "app/screens/main_page.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/app.h"
+#include "app/app_window.h"
+#include "app/frame_driver.h"
+#include "app/widgets/cell_view.h"
+#include "app/widgets/game_top.h"
+#include "core/game/main_controller.h"
+#include "core/modules/module.h"
+#include "core/rules/gestures.h"
+#include "core/util/format.h"
+
+#if __has_include("core/turn/bout_cycle.h")
+#include "core/turn/bout_cycle.h"
+#define FIEF_HAVE_BOUT_CYCLE 1
+#endif
+
+namespace fief::app {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string one_line(std::string s) {
+    std::erase(s, '\n');
+    return s;
+}
+
+void run_bout() {
+#ifdef FIEF_HAVE_BOUT_CYCLE
+    next_bout_press();
+#endif
+}
+
+// A panel that acts like a button: the whole area takes the press.
+class PressPanel : public QWidget {
+public:
+    PressPanel(QWidget* parent, std::function<void()> on_press) : QWidget(parent), on_press_(std::move(on_press)) {
+        setAttribute(Qt::WA_StyledBackground);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && on_press_) on_press_();
+    }
+
+private:
+    std::function<void()> on_press_;
+};
+
+QPushButton* bar_button(const QString& text, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+}  // namespace
+
+SellZone::SellZone(App& app, QWidget* parent) : QLabel("💰 出售\n拖到此处", parent) {
+    setObjectName("sellZone");
+    setAlignment(Qt::AlignCenter);
+    auto& bus = app.services().event_manager;
+    bus.enroll(EventId::MOVE_CELL, token_, [this](const EventArgs& a) {
+        const auto* at = event_arg<PointerPos>(a, 0);
+        const auto* dragged = event_arg<CellPtr>(a, 1);
+        if (!at || !dragged || !*dragged || !(*dragged)->data || !isVisible()) return;
+        const QRect r(mapTo(window(), QPoint(0, 0)), size());
+        if (r.contains(QPoint(static_cast<int>(at->x), static_cast<int>(at->y)))) sell_cell((*dragged)->coordinate);
+    });
+    bus.enroll(EventId::MOVE_CELL_START, token_, [this](const EventArgs&) {
+        setProperty("active", true);
+        style()->unpolish(this);
+        style()->polish(this);
+    });
+    bus.enroll(EventId::MOVE_CELL_END, token_, [this](const EventArgs&) {
+        setProperty("active", false);
+        style()->unpolish(this);
+        style()->polish(this);
+    });
+}
+
+MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
+    setObjectName("mainPage");
+    setAttribute(Qt::WA_StyledBackground);
+    Services& s = app_.services();
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(6, 6, 6, 6);
+    lay->setSpacing(6);
+
+    top_ = new GameTop(app_, this);
+    lay->addWidget(top_);
+
+    // Side panels, help and the extension video.
+    auto* side = new QHBoxLayout;
+    side->setSpacing(6);
+    threat_panel_ = new PressPanel(this, [this] { app_.services().game.open_page("page/enemy_precious_whow/enemy_precious_show"); });
+    threat_panel_->setObjectName("sidePanel");
+    auto* tl = new QVBoxLayout(threat_panel_);
+    tl->setContentsMargins(6, 2, 6, 2);
+    threat_text_ = new QLabel("⚠️ 威胁", threat_panel_);
+    threat_text_->setObjectName("sideText");
+    tl->addWidget(threat_text_);
+    side->addWidget(threat_panel_);
+    order_panel_ = new PressPanel(this, [this] { app_.services().game.open_page("page/order/order_page"); });
+    order_panel_->setObjectName("sidePanel");
+    auto* ol = new QVBoxLayout(order_panel_);
+    ol->setContentsMargins(6, 2, 6, 2);
+    auto* order_text = new QLabel("📋 订单", order_panel_);
+    order_text->setObjectName("sideText");
+    ol->addWidget(order_text);
+    side->addWidget(order_panel_);
+    bounty_panel_ = new PressPanel(this, [this] { app_.services().game.open_page("page/money_reward/money_reward_page"); });
+    bounty_panel_->setObjectName("sidePanel");
+    auto* bl = new QVBoxLayout(bounty_panel_);
+    bl->setContentsMargins(6, 2, 6, 2);
+    auto* bounty_text = new QLabel("🎯 悬赏", bounty_panel_);
+    bounty_text->setObjectName("sideText");
+    bl->addWidget(bounty_text);
+    side->addWidget(bounty_panel_);
+    side->addStretch(1);
+    video_ = bar_button("📺 扩建", "videoButton", this);
+    side->addWidget(video_);
+    help_ = bar_button("❓", "helpButton", this);
+    side->addWidget(help_);
+    lay->addLayout(side);
+
+    board_ = new BoardArea(this);
+    board_->setObjectName("boardArea");
+    board_->setMinimumHeight(200);
+    board_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    lay->addWidget(board_, 1);
+
+    // Description panel with the delete button.
+    auto* desc_row = new QHBoxLayout;
+    desc_ = new QLabel(this);
+    desc_->setObjectName("descPanel");
+    desc_->setWordWrap(true);
+    desc_->setMinimumHeight(56);
+    desc_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    desc_->hide();
+    desc_row->addWidget(desc_, 1);
+    delete_ = bar_button("🗑 删除", "deleteButton", this);
+    delete_->hide();
+    desc_row->addWidget(delete_);
+    lay->addLayout(desc_row);
+    // The board must not jump when the panel comes and goes.
+    for (QWidget* keep : {static_cast<QWidget*>(desc_), static_cast<QWidget*>(delete_)}) {
+        QSizePolicy sp = keep->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        keep->setSizePolicy(sp);
+    }
+
+    auto* action_row = new QHBoxLayout;
+    sell_ = new SellZone(app_, this);
+    sell_->setMinimumHeight(56);
+    action_row->addWidget(sell_, 2);
+    next_bout_ = bar_button("下一回合 ▶", "nextBoutButton", this);
+    next_bout_->setMinimumHeight(56);
+    action_row->addWidget(next_bout_, 3);
+    lay->addLayout(action_row);
+
+    // Bottom bar.
+    auto* bottom = new QWidget(this);
+    bottom->setObjectName("bottomBar");
+    bottom->setAttribute(Qt::WA_StyledBackground);
+    auto* bottom_lay = new QHBoxLayout(bottom);
+    bottom_lay->setContentsMargins(4, 4, 4, 4);
+    bottom_lay->setSpacing(4);
+    const std::pair<const char*, const char*> pages[] = {
+        {"🏗️\n建造", "page/Construction/construction_page"}, {"📜\n知识", "page/Knowledge/knowledge_page"},
+        {"⚔️\n敌人", "page/battles/battles_page"},           {"🗿\n奇观", "page/Spectacle/spectacle_page"},
+        {"⚙️\n设置", "music/setting_ui"},
+    };
+    for (const auto& [text, page] : pages) {
+        auto* b = bar_button(text, "bottomButton", bottom);
+        std::string name = page;
+        connect(b, &QPushButton::pressed, this, [this, name] { app_.services().game.open_page(name); });
+        bottom_lay->addWidget(b);
+    }
+    attributes_ = bar_button("📊\n属性", "bottomButton", bottom);
+    bottom_lay->addWidget(attributes_);
+    lay->addWidget(bottom);
+
+    flash_ = new QWidget(this);
+    flash_->setObjectName("damageFlash");
+    flash_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    flash_->setAttribute(Qt::WA_StyledBackground);
+    flash_effect_ = new QGraphicsOpacityEffect(flash_);
+    flash_effect_->setOpacity(0);
+    flash_->setGraphicsEffect(flash_effect_);
+    flash_->hide();
+
+    connect(board_, &BoardArea::geometry_changed, this, &MainPage::layout_cells);
+    connect(next_bout_, &QPushButton::pressed, this, [] { run_bout(); });
+    connect(delete_, &QPushButton::pressed, this, [] { delete_selected(); });
+    connect(help_, &QPushButton::pressed, this, [this] { app_.services().game.show_message_box(help_text().toStdString(), ""); });
+    connect(attributes_, &QPushButton::pressed, this, [this] {
+        if (auto* run = current_run()) app_.services().game.show_message_box(attributes_text(*run), "");
+    });
+    connect(video_, &QPushButton::pressed, this, [this] { ask_video(); });
+
+    auto& bus = s.event_manager;
+    bus.enroll(EventId::SELECT_CELL, token_, [this](const EventArgs& a) {
+        const auto* c = event_arg<CellPtr>(a, 0);
+        on_select(c ? *c : nullptr);
+    });
+    bus.enroll(EventId::READ_GAME_SAVE, token_, [this](const EventArgs&) { read_game_save(); });
+    bus.enroll(EventId::ADD_ENEMY_PROGRESS, token_, [this](const EventArgs& a) {
+        if (const auto* text = event_arg<std::string>(a, 0)) threat_text_->setText(q(*text));
+    });
+    bus.enroll(EventId::NEXT_BOUT_EXECUTE, token_, [](const EventArgs&) { run_bout(); });
+    bus.enroll(EventId::EDICT, token_, [this](const EventArgs&) { app_.services().game.open_page("page/module/edict_page"); });
+    bus.enroll(EventId::CHICK_AANO6, token_, [this](const EventArgs&) { app_.services().game.open_page("page/module/research_page"); });
+    bus.enroll(EventId::GOLD_SHOP, token_, [this](const EventArgs&) { app_.services().game.open_page("page/shop/shop", "gold_shop"); });
+    bus.enroll(EventId::MONEY_REWARD_SHOP, token_,
+               [this](const EventArgs&) { app_.services().game.open_page("page/shop/shop", "money_reward_shop"); });
+
+    if (auto* mc = s.game.scene_as<MainController>()) {
+        mc->board_rebuilt.connect(token_, [this] { rebuild_board(); });
+        order_panel_->setVisible(mc->order_panel_visible);
+        bounty_panel_->setVisible(mc->money_reward_panel_visible);
+    } else {
+        order_panel_->hide();
+        bounty_panel_->hide();
+    }
+    bind_run();
+    rebuild_board();
+}
+
+MainPage::~MainPage() = default;
+
+void MainPage::bind_run() {
+    run_token_.emplace();
+    run_ = app_.services().game.game_main_data;
+    if (run_) run_->update_hp.connect(*run_token_, [this](std::int64_t c) { on_hp(c); });
+}
+
+void MainPage::read_game_save() {
+    bind_run();
+    rebuild_board();
+    video_->hide();
+    const std::int64_t level = run_ ? run_->difficulty_level() : 0;
+    order_panel_->setVisible(level >= 2);
+    bounty_panel_->setVisible(level >= 5);
+}
+
+CellView* MainPage::cell_view(std::int64_t x, std::int64_t y) const {
+    for (CellView* v : views_)
+        if (v->cell()->coordinate == Coord{x, y}) return v;
+    return nullptr;
+}
+
+void MainPage::rebuild_board() {
+    for (CellView* v : views_) {
+        v->retire();
+        v->deleteLater();
+    }
+    views_.clear();
+    auto* run = current_run();
+    if (!run) return;
+    for (const CellPtr& c : run->cell_arr) {
+        auto* v = new CellView(app_, c, this);
+        v->show();
+        views_.push_back(v);
+    }
+    layout_cells();
+    flash_->raise();
+}
+
+void MainPage::layout_cells() {
+    auto* run = current_run();
+    if (!run || views_.empty()) return;
+    const QRect area = board_->geometry();
+    const std::int64_t cols = std::max<std::int64_t>(1, run->long_());
+    const std::int64_t rows = std::max<std::int64_t>(1, run->wide());
+    const int gap = 4;
+    const int size = static_cast<int>(std::min((area.width() - gap * (cols - 1)) / cols, (area.height() - gap * (rows - 1)) / rows));
+    const int w = static_cast<int>(size * cols + gap * (cols - 1));
+    const int h = static_cast<int>(size * rows + gap * (rows - 1));
+    const QPoint origin(area.x() + (area.width() - w) / 2, area.y() + (area.height() - h) / 2);
+    for (CellView* v : views_) {
+        const Coord c = v->cell()->coordinate;
+        v->set_home(origin + QPoint(static_cast<int>(c.y) * (size + gap), static_cast<int>(c.x) * (size + gap)), size);
+    }
+}
+
+void MainPage::on_select(const CellPtr& cell) {
+    if (!cell || !cell->data) {
+        desc_->hide();
+        delete_->hide();
+        return;
+    }
+    const ModulePtr& m = cell->data;
+    if (m->is_enemy()) {
+        const double* hp = m->life();
+        desc_->setText(q(format("%s LV%s hp：%s \n %s", one_line(m->name), m->level,
+                                hp ? static_cast<std::int64_t>(*hp) : 0, m->get_desc())));
+        delete_->hide();
+    } else {
+        desc_->setText(q(format("%s LV%s/%s \n %s", one_line(m->name), m->level, m->max_level, m->get_desc())));
+        delete_->setVisible(!m->only_one);
+    }
+    desc_->show();
+}
+
+void MainPage::on_hp(std::int64_t change) {
+    if (change >= 0) return;
+    flash_start_ = app_.frames().now_ms();
+    flash_->setGeometry(rect());
+    flash_->show();
+    flash_->raise();
+    if (flashing_) return;
+    flashing_ = true;
+    flash_effect_->setOpacity(0);
+    app_.frames().add(this, [this](std::int64_t now) { return flash_step(now); });
+}
+
+bool MainPage::flash_step(std::int64_t now) {
+    const std::int64_t t = now - flash_start_;
+    flash_effect_->setOpacity(0.55 * fade_in_out(t, kFlashMs, kFlashMs));
+    if (t < 2 * kFlashMs) return true;
+    flashing_ = false;
+    flash_->hide();
+    return false;
+}
+
+double MainPage::flash_opacity() const { return flash_->isVisible() ? flash_effect_->opacity() / 0.55 : 0; }
+
+void MainPage::ask_video() {
+    QPointer<MainPage> self(this);
+    app_.services().game.ask("是否观看广告获取一次扩建", [self](bool yes) {
+        if (!self) return;
+        self->video_->hide();
+        if (!yes) return;
+        self->app_.services().ads.show_video(kRewardedVideoPlacement, 1, [self](const std::string& code) {
+            if (self) self->on_video_result(code);
+        });
+    });
+}
+
+void MainPage::on_video_result(const std::string& code) {
+    Services& s = app_.services();
+    switch (watch_.on_result(code, s.clock.now_ms())) {
+        case RewardedVideoWatch::Outcome::failed:
+            s.game.show_message_box(format("加载广告失败%s", code), "");
+            video_->show();
+            break;
+        case RewardedVideoWatch::Outcome::earned:
+            if (auto* run = current_run()) run->grow_board();
+            break;
+        default: break;
+    }
+}
+
+std::string MainPage::attributes_text(const GameMainData& r) {
+    return format("当前战力成长+%s\n当前战力恢复+%s\n当前战力加成+%s%s\n当前生命回复+%s\n农田资源+%s\n伐木场资源+%s\n采石场资源+%s\n订单经验加成+%s\n经验加成+%s\n器械伤害加成+%s",
+                  r.max_cp_add, r.cp_add, r.cp_buff - 100, "%", r.hp_add, r.pNo1_free_count, r.pNo5_free_count,
+                  r.pNo6_free_count, r.order_exp_buff, r.exp_buff, r.equipment_buff - 100);
+}
+
+QString MainPage::help_text() {
+    return QString::fromUtf8(
+        "<b>游戏规则</b><br>"
+        "1. 你是一片小小领地的领主：建造建筑、招募部队，抵御一波又一波的入侵。<br>"
+        "2. 把一个模块拖到同名同级的模块上，两者合成为高一级的模块；拖到其他模块上则交换位置。<br>"
+        "3. 领地很小：在建造页的“其他”中可以扩建，领地每升5级也会扩大一次。<br>"
+        "4. 从第10回合起，每5回合来一波敌人；领地生命降到0时游戏结束。<br>"
+        "5. 把部队拖到敌人身上即可战斗，部队以战力换取敌人的生命。<br>"
+        "6. 关卡战斗奖励丰厚，击败全部关卡即赢得游戏。<br><br>"
+        "<b>资源</b><br>"
+        "粮食来自农田，木头来自伐木场，石头来自采石场，知识来自学堂与学院；木料、石料由加工厂把木头、石头加工而来；"
+        "金币来自订单、钱袋与商店；宝石在领地升级与通关时获得，结束时转入永久宝石，用于强化。<br>"
+        "金属：每次采石场产出石头时，按金属概率额外产出金属（勘探协会与强化可提高金属概率）。<br><br>"
+        "<b>敌人词条</b><br>"
+        "全体：效果作用于场上全部部队。<br>"
+        "防御：高于防御值的攻击被削减该值，反击伤害增加该值。<br>"
+        "刺杀：登场或回合结束时直接消灭部队。<br>"
+        "隐形：只有带“锁定”的部队能攻击它，器械无法对它使用；每回合减1。<br>"
+        "闪烁：每次战斗消耗一层。<br>"
+        "圣盾：抵挡一次会造成伤害的攻击，消耗一层。<br>"
+        "飞行：受到的伤害减半，攻击者承受双倍反击；每回合减1。<br>"
+        "重生：死亡时消耗一层并恢复生命。<br><br>"
+        "<b>部队词条</b><br>"
+        "飓风：攻击前降低敌人的飞行层数。<br>"
+        "毒素：攻击前给敌人施加毒素，每层使伤害提高10%并削弱反击。<br>"
+        "吸血：击杀敌人后回复造成伤害一半的战力。<br>"
+        "封印：攻击前清除敌人的全部词条。<br>"
+        "锁定：可以攻击隐形的敌人。");
+}
+
+}  // namespace fief::app

@@ -1,0 +1,363 @@
+#include "app/screens/outer_pages.h"
+
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/app.h"
+#include "app/app_window.h"
+#include "core/systems/end_of_run.h"
+#include "core/util/format.h"
+
+namespace fief::app {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QPushButton* menu_button(const QString& text, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumHeight(52);
+    return b;
+}
+
+// The run save's operations belong to the save system; they are used once it provides them.
+template <class M>
+bool has_run_save(M& saves) {
+    if constexpr (requires { saves.hava_save_game(); }) return saves.hava_save_game();
+    else return false;
+}
+template <class M>
+void load_run(M& saves) {
+    if constexpr (requires { saves.load_game(); }) saves.load_game();
+}
+template <class M>
+void store_volumes(M& saves, const MusicManager& music) {
+    if constexpr (requires { saves.audio.master; saves.save_config(); }) {
+        saves.audio.master = music.get_volume(MusicManager::MASTER);
+        saves.audio.sfx = music.get_volume(MusicManager::SFX);
+        saves.audio.bgm = music.get_volume(MusicManager::BGM);
+        saves.save_config();
+    }
+}
+}  // namespace
+
+// ---- start screen ----
+
+StartPage::StartPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
+    setObjectName("startPage");
+    setAttribute(Qt::WA_StyledBackground);
+    auto* outer = new QVBoxLayout(this);
+    content_ = new QWidget(this);
+    auto* lay = new QVBoxLayout(content_);
+    auto* emblem = new QLabel("🏰", content_);
+    emblem->setObjectName("startEmblem");
+    emblem->setAlignment(Qt::AlignCenter);
+    auto* title = new QLabel("方寸领地", content_);
+    title->setObjectName("startTitle");
+    title->setAlignment(Qt::AlignCenter);
+    auto* sub = new QLabel("合成 · 建设 · 守卫", content_);
+    sub->setObjectName("startSubtitle");
+    sub->setAlignment(Qt::AlignCenter);
+    lay->addStretch(1);
+    lay->addWidget(emblem);
+    lay->addWidget(title);
+    lay->addWidget(sub);
+    lay->addStretch(1);
+    outer->addWidget(content_);
+    effect_ = new QGraphicsOpacityEffect(content_);
+    effect_->setOpacity(1);
+    content_->setGraphicsEffect(effect_);
+    if (!app_.config().manual_frames) {
+        QTimer::singleShot(kFadeDelayMs, this, &StartPage::start_fade);
+        QTimer::singleShot(kSwitchMs, this, &StartPage::go_home);
+    }
+}
+
+void StartPage::start_fade() {
+    fade_start_ = app_.frames().now_ms();
+    app_.frames().add(this, [this](std::int64_t now) {
+        const double t = std::min(1.0, static_cast<double>(now - fade_start_) / kFadeMs);
+        effect_->setOpacity(1 - t);
+        return t < 1;
+    });
+}
+
+void StartPage::go_home() { app_.services().game.setScene("home/home"); }
+
+double StartPage::opacity() const { return effect_->opacity(); }
+
+// ---- home screen ----
+
+HomePage::HomePage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
+    setObjectName("homePage");
+    setAttribute(Qt::WA_StyledBackground);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(36, 24, 36, 24);
+    auto* title = new QLabel("🏰 方寸领地", this);
+    title->setObjectName("homeTitle");
+    title->setAlignment(Qt::AlignCenter);
+    gems_ = new QLabel(this);
+    gems_->setObjectName("homeGems");
+    gems_->setAlignment(Qt::AlignCenter);
+    lay->addStretch(1);
+    lay->addWidget(title);
+    lay->addWidget(gems_);
+    lay->addSpacing(24);
+
+    login_ = new QWidget(this);
+    auto* login_lay = new QVBoxLayout(login_);
+    auto* login_button = menu_button("登录", "loginButton", login_);
+    login_lay->addWidget(login_button);
+    lay->addWidget(login_);
+
+    menu_ = new QWidget(this);
+    auto* menu_lay = new QVBoxLayout(menu_);
+    menu_lay->setSpacing(12);
+    start_ = menu_button("⚔️ 开始游戏", "startButton", menu_);
+    upgrade_ = menu_button("💎 强化", "upgradeButton", menu_);
+    achievements_ = menu_button("🏆 成就", "achievementsButton", menu_);
+    settings_ = menu_button("⚙️ 设置", "settingsButton", menu_);
+    exit_ = menu_button("🚪 退出游戏", "exitButton", menu_);
+    for (auto* b : {start_, upgrade_, achievements_, settings_, exit_}) menu_lay->addWidget(b);
+    lay->addWidget(menu_);
+    lay->addStretch(2);
+
+    // Off Android there is no login and no play-time check: the menu shows at once.
+    login_->hide();
+    menu_->show();
+
+    connect(login_button, &QPushButton::pressed, this, [this] {
+        QPointer<HomePage> self(this);
+        app_.services().store.login([self](bool ok) {
+            if (self) self->on_login_result(ok);
+        });
+    });
+    connect(start_, &QPushButton::pressed, this, &HomePage::on_start);
+    connect(upgrade_, &QPushButton::pressed, this, [this] { app_.services().game.open_page("home/intensify_page"); });
+    connect(settings_, &QPushButton::pressed, this, [this] { app_.services().game.open_page("music/setting_ui"); });
+    connect(achievements_, &QPushButton::pressed, this, [this] { app_.services().game.open_page("home/achievements"); });
+    connect(exit_, &QPushButton::pressed, this, [] { QApplication::quit(); });
+    refresh();
+}
+
+void HomePage::showEvent(QShowEvent*) { refresh(); }
+
+void HomePage::refresh() { gems_->setText(q(format("💎 永久宝石：%s", app_.services().game.gemstone()))); }
+
+void HomePage::on_login_result(bool ok) {
+    if (!ok) return;
+    QPointer<HomePage> self(this);
+    app_.services().store.start_compliance([self](bool passed) {
+        if (self) self->on_compliance_result(passed);
+    });
+}
+
+void HomePage::on_compliance_result(bool ok) {
+    if (ok) {
+        login_->hide();
+        menu_->show();
+    } else {
+        app_.services().store.logout();
+    }
+}
+
+void HomePage::on_start() {
+    Services& s = app_.services();
+    if (has_run_save(s.save_game_manager)) {
+        s.game.ask("检测到有存档，是否加载存档", [&app = app_](bool yes) {
+            Services& sv = app.services();
+            if (yes) load_run(sv.save_game_manager);
+            else sv.game.open_page("page/difficulty/difficulty_select_page");
+        });
+        return;
+    }
+    QPointer<HomePage> self(this);
+    app_.music().play_button_down([self] {
+        if (self) self->app_.services().game.open_page("page/difficulty/difficulty_select_page");
+    });
+}
+
+// ---- end screen ----
+
+EndPage::EndPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
+    setObjectName("endPage");
+    setAttribute(Qt::WA_StyledBackground);
+    Services& s = app_.services();
+    // The core half settled the run when the scene was made; keep it alive with the screen.
+    if (auto* c = s.game.scene_as<EndController>()) {
+        controller_ = std::static_pointer_cast<EndController>(s.game.scene_controller);
+        (void)c;
+    }
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(32, 24, 32, 24);
+    auto* emblem = new QLabel("🔥", this);
+    emblem->setObjectName("endEmblem");
+    emblem->setAlignment(Qt::AlignCenter);
+    headline_ = new QLabel(this);
+    headline_->setObjectName("endHeadline");
+    headline_->setAlignment(Qt::AlignCenter);
+    headline_->setWordWrap(true);
+    headline_->setText(q(format("领地失守，你的统治结束了。你获得了%s宝石", controller_ ? controller_->earned : 0)));
+    auto* run_info = new QLabel(this);
+    run_info->setObjectName("endInfo");
+    run_info->setAlignment(Qt::AlignCenter);
+    if (auto* run = current_run())
+        run_info->setText(q(format("坚持了 %s 回合 · 领地等级 %s", run->bout(), run->level())));
+    video_ = menu_button("📺 观看广告 额外获得40%宝石", "videoButton", this);
+    back_ = menu_button("返回主页", "backButton", this);
+    lay->addStretch(1);
+    lay->addWidget(emblem);
+    lay->addWidget(headline_);
+    lay->addWidget(run_info);
+    lay->addSpacing(24);
+    lay->addWidget(video_);
+    lay->addWidget(back_);
+    lay->addStretch(2);
+    connect(back_, &QPushButton::pressed, this, [this] {
+        if (controller_) controller_->back();
+        else leave_run(false);
+    });
+    connect(video_, &QPushButton::pressed, this, [this] {
+        if (controller_) controller_->offer_video();
+    });
+    if (controller_) controller_->changed.connect(token_, [this] { refresh(); });
+    refresh();
+}
+
+void EndPage::refresh() { video_->setVisible(controller_ && controller_->video_offered); }
+
+// ---- win screen ----
+
+WinPage::WinPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
+    setObjectName("winPage");
+    setAttribute(Qt::WA_StyledBackground);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(32, 24, 32, 24);
+    auto* emblem = new QLabel("👑", this);
+    emblem->setObjectName("endEmblem");
+    emblem->setAlignment(Qt::AlignCenter);
+    auto* title = new QLabel("胜利！领地威名远扬", this);
+    title->setObjectName("endHeadline");
+    title->setAlignment(Qt::AlignCenter);
+    summary_ = new QLabel(this);
+    summary_->setObjectName("winSummary");
+    summary_->setAlignment(Qt::AlignCenter);
+    summary_->setWordWrap(true);
+    if (auto* run = current_run()) {
+        std::int64_t beaten = 0;
+        for (const auto& b : run->battles_arr)
+            if (b && b->by_flag) ++beaten;
+        std::string text;
+        if (run->difficultyBuff) text += format("难度：%s\n", run->difficultyBuff->name);
+        text += format("用时 %s 回合\n领地等级 %s\n击败关卡 %s/%s\n", run->bout(), run->level(), beaten, run->battles_num);
+        text += format("领地规模 %s×%s\n永久宝石：%s", run->wide(), run->long_(), app_.services().game.gemstone());
+        summary_->setText(q(text));
+    }
+    back_ = menu_button("返回主页", "backButton", this);
+    lay->addStretch(1);
+    lay->addWidget(emblem);
+    lay->addWidget(title);
+    lay->addWidget(summary_);
+    lay->addSpacing(24);
+    lay->addWidget(back_);
+    lay->addStretch(2);
+    connect(back_, &QPushButton::pressed, this, [] { leave_run(false); });
+}
+
+// ---- settings ----
+
+QSlider* make_volume_slider(App& app, const std::string& bus, QWidget* parent) {
+    auto* s = new QSlider(Qt::Horizontal, parent);
+    s->setObjectName("volumeSlider");
+    s->setRange(0, 100);
+    const int index = std::max(0, MusicManager::bus_index(bus));
+    s->setValue(static_cast<int>(std::lround(app.music().get_volume(index) * 100)));
+    QObject::connect(s, &QSlider::valueChanged, s, [&app, index](int v) {
+        app.music().set_volume(index, v / 100.0);
+        store_volumes(app.services().save_game_manager, app.music());
+    });
+    return s;
+}
+
+SettingPage::SettingPage(App& app, QWidget* parent) : DimLayer(parent), app_(app) {
+    setObjectName("settingPage");
+    auto* outer = new QVBoxLayout(this);
+    panel_ = new QWidget(this);
+    panel_->setObjectName("settingsPanel");
+    panel_->setAttribute(Qt::WA_StyledBackground);
+    panel_->setFixedWidth(320);
+    auto* lay = new QVBoxLayout(panel_);
+    auto* title = new QLabel("⚙️ 设置", panel_);
+    title->setObjectName("pageTitle");
+    title->setAlignment(Qt::AlignCenter);
+    lay->addWidget(title);
+    lay->addWidget(new QLabel("🎵 音乐", panel_));
+    music_ = make_volume_slider(app_, "BGM", panel_);
+    lay->addWidget(music_);
+    lay->addWidget(new QLabel("🔊 音效", panel_));
+    sfx_ = make_volume_slider(app_, "SFX", panel_);
+    lay->addWidget(sfx_);
+    home_ = menu_button("返回主页", "homeButton", panel_);
+    lay->addWidget(home_);
+    outer->addStretch(1);
+    outer->addWidget(panel_, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+    connect(home_, &QPushButton::pressed, this, [this] {
+        hide();
+        deleteLater();
+        leave_run(true);
+    });
+}
+
+void SettingPage::mousePressEvent(QMouseEvent* e) {
+    if (!panel_->geometry().contains(e->position().toPoint())) {
+        hide();
+        deleteLater();
+    }
+}
+
+// ---- achievements ----
+
+AchievementsPage::AchievementsPage(App& app, QWidget* parent) : DimLayer(parent) {
+    setObjectName("achievementsPage");
+    auto* outer = new QVBoxLayout(this);
+    auto* panel = new QWidget(this);
+    panel->setObjectName("settingsPanel");
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setFixedWidth(320);
+    auto* lay = new QVBoxLayout(panel);
+    auto* title = new QLabel("🏆 成就与纪录", panel);
+    title->setObjectName("pageTitle");
+    title->setAlignment(Qt::AlignCenter);
+    lay->addWidget(title);
+    const auto& got = app.store().achievements();
+    if (got.empty()) lay->addWidget(new QLabel("还没有获得成就。通关难度3、4、5可获得成就。", panel));
+    for (const auto& id : got) lay->addWidget(new QLabel(q("🏅 " + id), panel));
+    for (const auto& [board, best] : app.store().best_scores())
+        lay->addWidget(new QLabel(q(format("⏱ %s：最快 %s 回合", board, best)), panel));
+    auto* close = menu_button("关闭", "closeButton", panel);
+    lay->addWidget(close);
+    outer->addStretch(1);
+    outer->addWidget(panel, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+    connect(close, &QPushButton::clicked, this, [this] {
+        hide();
+        deleteLater();
+    });
+    for (auto* l : panel->findChildren<QLabel*>()) l->setWordWrap(true);
+}
+
+void AchievementsPage::mousePressEvent(QMouseEvent*) {
+    hide();
+    deleteLater();
+}
+
+}  // namespace fief::app

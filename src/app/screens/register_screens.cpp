@@ -1,0 +1,28 @@
+// The front end's screens and pages by the names the core opens them with.
+#include "app/app_window.h"
+#include "app/screens/difficulty_page.h"
+#include "app/screens/main_page.h"
+#include "app/screens/outer_pages.h"
+
+namespace fief::app {
+
+namespace {
+template <class T>
+AppWindow::Factory make() {
+    return [](App& app, QWidget* parent, const std::string&) -> QWidget* { return new T(app, parent); };
+}
+}  // namespace
+
+void register_screens(AppWindow& w) {
+    w.scene_factories["global/start_page"] = make<StartPage>();
+    w.scene_factories["home/home"] = make<HomePage>();
+    w.scene_factories["page/main"] = make<MainPage>();
+    w.scene_factories["home/end_page"] = make<EndPage>();
+    w.scene_factories["home/win_page"] = make<WinPage>();
+
+    w.page_factories["page/difficulty/difficulty_select_page"] = make<DifficultyPage>();
+    w.page_factories["music/setting_ui"] = make<SettingPage>();
+    w.page_factories["home/achievements"] = make<AchievementsPage>();
+}
+
+}  // namespace fief::app

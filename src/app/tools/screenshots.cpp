@@ -1,0 +1,139 @@
+// fiefdom-screenshots: starts the game on the offscreen platform, walks
+// through the main screens and writes one PNG each into a folder.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/app.h"
+#include "app/app_window.h"
+#include "app/screens/main_page.h"
+#include "app/widgets/cell_view.h"
+#include "app/widgets/overlays.h"
+#include "core/modules/registry.h"
+#include "core/systems/run_start.h"
+
+namespace {
+
+void settle(fief::app::App& app) {
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        app.services().game.end_frame();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void shot(fief::app::App& app, const std::filesystem::path& dir, const char* name) {
+    settle(app);
+    const auto file = dir / (std::string(name) + ".png");
+    if (!app.window().grab().save(QString::fromStdString(file.string()))) std::cerr << "cannot write " << file << "\n";
+    else std::cout << file.string() << "\n";
+}
+
+void close_overlays(fief::app::App& app) {
+    for (auto* w : app.window().findChildren<fief::app::MessageOverlay*>()) w->close_button()->click();
+    for (auto* w : app.window().findChildren<fief::app::AskOverlay*>()) w->answer(false);
+    for (auto* w : app.window().findChildren<fief::app::ErrorBox*>()) w->expire();
+    settle(app);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    fief::app::install_fonts();
+    const std::filesystem::path exe = std::filesystem::absolute(argv[0]);
+    const std::filesystem::path out = argc > 1 ? argv[1] : "docs/screenshots";
+    std::filesystem::create_directories(out);
+    const auto user = std::filesystem::temp_directory_path() / "fiefdom-screenshots";
+    std::filesystem::remove_all(user);
+    std::filesystem::create_directories(user);
+
+    fief::ManualClock clock(1'000'000);
+    fief::app::AppConfig cfg;
+    cfg.data_dir = fief::default_data_dir(exe);
+    cfg.assets_dir = fief::app::default_assets_dir(exe);
+    cfg.user_dir = user;
+    cfg.seed = 7;
+    cfg.audio = false;
+    cfg.clock = &clock;
+    cfg.manual_frames = true;
+    cfg.button_delay_ms = 0;
+    fief::app::install_style(cfg.assets_dir);
+    fief::app::App app(cfg);
+    auto& w = app.window();
+    w.resize(450, 800);
+    w.show();
+    fief::Services& s = app.services();
+
+    shot(app, out, "01_start");
+    s.game.setScene("home/home");
+    s.game.set_gemstone(120);
+    shot(app, out, "02_home");
+    s.game.open_page("page/difficulty/difficulty_select_page", "");
+    shot(app, out, "03_difficulty");
+
+    auto& items = s.item_manager.difficulty_dic;
+    fief::start_run(items.count(5) ? items[5] : nullptr);
+    settle(app);
+    auto& tools = s.tool_manager;
+    auto put = [&](const char* cls, int level, fief::Coord at) {
+        if (auto m = fief::module_registry().make(cls)) {
+            m->up_level(level);
+            tools.add_cell(at, m);
+        }
+    };
+    put("PNo1", 1, {2, 0});
+    put("PNo1", 1, {2, 1});
+    put("SNo1", 2, {3, 0});
+    put("ENo1", 1, {4, 3});
+    put("ENo2", 2, {4, 2});
+    shot(app, out, "04_main");
+
+    auto* page = w.scene_as<fief::app::MainPage>();
+    if (page) {
+        if (auto* v = page->cell_view(0, 0)) {
+            const QPoint c = v->mapTo(&w, v->rect().center());
+            QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, c);
+            clock.advance(80);
+            QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, c);
+        }
+        s.game.game_main_data->add_cereal(12);
+        s.game.game_main_data->add_hp(-10);
+        clock.advance(300);
+        app.frames().tick();
+        shot(app, out, "05_main_select_and_changes");
+        clock.advance(2000);
+        app.frames().tick();
+        page->help_button()->click();
+        shot(app, out, "06_help");
+        close_overlays(app);
+        page->attributes_button()->click();
+        shot(app, out, "07_attributes");
+        close_overlays(app);
+        page->video_button()->click();
+        shot(app, out, "08_ask_video");
+        close_overlays(app);
+        s.game.show_error_message("资源不足");
+        shot(app, out, "09_error");
+        close_overlays(app);
+    }
+    s.game.open_page("music/setting_ui", "");
+    shot(app, out, "10_settings");
+    s.game.game_main_data->set_gemstone(37);
+    s.game.game_main_data->add_gemstone_buff = 20;
+    s.game.setScene("home/end_page");
+    shot(app, out, "11_end");
+    s.game.setScene("home/win_page");
+    shot(app, out, "12_win");
+    s.game.setScene("home/home");
+    s.game.open_page("home/intensify_page", "");
+    shot(app, out, "13_intensify");
+    w.resize(360, 640);
+    fief::start_run(items.count(1) ? items[1] : nullptr);
+    shot(app, out, "14_main_small");
+    return 0;
+}

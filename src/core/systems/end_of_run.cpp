@@ -1,0 +1,116 @@
+#include "core/systems/end_of_run.h"
+
+#include "core/game/services.h"
+#include "core/util/format.h"
+
+namespace fief {
+
+RewardedVideoWatch::Outcome RewardedVideoWatch::on_result(const std::string& code, std::int64_t now_ms) {
+    if (code.rfind("500", 0) == 0) return Outcome::failed;
+    if (code == "200") {
+        start_ms = now_ms;
+        required_ms = 25000;
+        return Outcome::started;
+    }
+    if (code == "206") {
+        required_ms = 12000;
+        return Outcome::started;
+    }
+    if (code == "202") return now_ms - start_ms > required_ms ? Outcome::earned : Outcome::too_short;
+    return Outcome::nothing;
+}
+
+std::int64_t run_gemstone_payout(const GameMainData& run) {
+    // A difficulty file with a bonus below -100 % must not take permanent gemstones away.
+    const std::int64_t g = run.gemstone() * (100 + run.add_gemstone_buff) / 100;
+    return g < 0 ? 0 : g;
+}
+
+namespace {
+
+// The save operations land with the save system; until then the file is emptied here.
+template <class M>
+void empty_run_save(M& saves) {
+    if constexpr (requires { saves.del_game_file(); }) {
+        saves.del_game_file();
+    } else {
+        std::error_code ec;
+        if (std::filesystem::exists(saves.run_save_path(), ec)) std::filesystem::resize_file(saves.run_save_path(), 0, ec);
+    }
+}
+
+template <class M>
+bool leave_through_saves(M& saves, bool keep_save) {
+    if constexpr (requires { saves.game_re_statr(); saves.game_re_statr_two(); }) {
+        keep_save ? saves.game_re_statr_two() : saves.game_re_statr();
+        return true;
+    } else {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::int64_t settle_run(GameMainData& run) {
+    Services& s = ctx();
+    const std::int64_t g = run_gemstone_payout(run);
+    s.game.add_gemstone(g);
+    run.set_gemstone(0);
+    empty_run_save(s.save_game_manager);
+    return g;
+}
+
+void leave_run(bool keep_save) {
+    Services& s = ctx();
+    if (leave_through_saves(s.save_game_manager, keep_save)) return;
+    if (!keep_save) empty_run_save(s.save_game_manager);
+    s.game.game_main_data = nullptr;
+    s.game.now_select_cell = nullptr;
+    s.game.can_next_bout = true;
+    s.game.can_set_enemy_flag = true;
+    s.game.setScene("home/home");
+}
+
+EndController::EndController() {
+    if (auto* run = current_run()) earned = settle_run(*run);
+}
+
+void EndController::offer_video() {
+    if (!video_offered) return;
+    std::weak_ptr<const void> alive = token.weak();
+    ctx().game.ask("是否观看广告来获得40%额外宝石", [this, alive](bool yes) {
+        if (!yes || alive.expired()) return;
+        video_offered = false;
+        changed.emit();
+        ctx().ads.show_video(kRewardedVideoPlacement, 1, [this, alive](const std::string& code) {
+            if (!alive.expired()) on_ad_result(code);
+        });
+    });
+}
+
+void EndController::on_ad_result(const std::string& code) {
+    Services& s = ctx();
+    switch (watch.on_result(code, s.clock.now_ms())) {
+        case RewardedVideoWatch::Outcome::failed:
+            s.game.show_message_box(format("加载广告失败%s", code), "");
+            video_offered = true;
+            changed.emit();
+            break;
+        case RewardedVideoWatch::Outcome::earned: {
+            // One video pays once, however often the service repeats its "202".
+            if (bonus_granted) break;
+            bonus = static_cast<std::int64_t>(static_cast<double>(earned) * 0.4);
+            video_offered = false;
+            bonus_granted = true;
+            s.game.add_gemstone(bonus);
+            s.game.show_error_message(format("恭喜你额外获得%s宝石", bonus));
+            changed.emit();
+            break;
+        }
+        default: break;
+    }
+}
+
+void EndController::back() { leave_run(false); }
+
+}  // namespace fief
