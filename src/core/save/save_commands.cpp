@@ -36,6 +36,23 @@ nlohmann::ordered_json pick_json(const IntensifyPage& page) {
     return list;
 }
 
+void set_gemstones(const std::string& text, CommandResult& out) {
+    std::int64_t n = 0;
+    if (!arg_int({"", text}, 1, n, out)) return;
+    if (n < 0) return out.fail("gemstones are never negative");
+    ctx().game.set_gemstone(n);
+}
+
+void own_upgrade(const std::string& text, CommandResult& out) {
+    std::int64_t id = 0;
+    if (!arg_int({"", text}, 1, id, out)) return;
+    if (!ctx().item_manager.intensify_dic.count(id)) return out.fail("no upgrade " + text);
+    Game& game = ctx().game;
+    auto owned = game.intensify_id_dic();
+    owned[id] = 1;
+    game.set_intensify_id_dic(std::move(owned));
+}
+
 }  // namespace
 
 void register_save_commands(CommandTable& t, RecordingShell& shell) {
@@ -98,21 +115,15 @@ void register_save_commands(CommandTable& t, RecordingShell& shell) {
         ctx().save_game_manager.game_re_statr();
     });
     t.add("gemstones", "gemstones N", [](const CommandArgs& a, CommandResult& out) {
-        std::int64_t n = 0;
-        if (!arg_count(a, 1, out, "gemstones N") || !arg_int(a, 1, n, out)) return;
-        if (n < 0) return out.fail("gemstones are never negative");
-        ctx().game.set_gemstone(n);
+        if (arg_count(a, 1, out, "gemstones N")) set_gemstones(a[1], out);
     });
     t.add("own", "own ID", [](const CommandArgs& a, CommandResult& out) {
-        std::int64_t id = 0;
-        if (!arg_count(a, 1, out, "own ID") || !arg_int(a, 1, id, out)) return;
-        Game& game = ctx().game;
-        if (!ctx().item_manager.intensify_dic.count(id)) return out.fail("no upgrade " + a[1]);
-        auto owned = game.intensify_id_dic();
-        owned[id] = 1;
-        game.set_intensify_id_dic(std::move(owned));
+        if (arg_count(a, 1, out, "own ID")) own_upgrade(a[1], out);
     });
+    // "meta gemstone N" and "meta own ID" are the longer spellings of the two verbs above.
     t.add("meta", "meta", [](const CommandArgs& a, CommandResult& out) {
+        if (a.size() == 3 && a[1] == "gemstone") return set_gemstones(a[2], out);
+        if (a.size() == 3 && a[1] == "own") return own_upgrade(a[2], out);
         if (!arg_count(a, 0, out, "meta")) return;
         Services& s = ctx();
         Game& game = s.game;
