@@ -15,20 +15,17 @@ MainController::MainController() {
 
     s.event_manager.enroll(EventId::EXPANSION, token, [this](const EventArgs&) { expansion(); });
     s.event_manager.enroll(EventId::READ_GAME_SAVE, token, [this](const EventArgs&) {
-        // A loaded run shows its side panels by its own difficulty, as a new one does.
-        const std::int64_t level = current_run() ? current_run()->difficulty_level() : 0;
-        order_panel_visible = level > 1;
-        money_reward_panel_visible = level > 4;
+        // A loaded run shows its order and bounty panels by its difficulty, keeping the saved lists.
+        if (auto* run = current_run()) {
+            order_panel_visible = run->difficulty_level() > 1;
+            money_reward_panel_visible = run->difficulty_level() > 4;
+        }
         expansion();
     });
     s.event_manager.enroll(EventId::COMPOUND, token, [](const EventArgs&) {
         if (auto* run = current_run()) run->set_enemy();
     });
     s.event_manager.enroll(EventId::MONEY_REWARD_UPDATE, token, [](const EventArgs&) { money_reward_update(); });
-    s.event_manager.enroll(EventId::GOLD_SHOP, token,
-                           [](const EventArgs&) { ctx().game.open_page("page/shop/shop", "gold"); });
-    s.event_manager.enroll(EventId::MONEY_REWARD_SHOP, token,
-                           [](const EventArgs&) { ctx().game.open_page("page/shop/shop", "bounty"); });
     s.event_manager.enroll(EventId::NEXT_BOUT_EXECUTE, token, [this](const EventArgs&) { _on_button_pressed(); });
     start_layout();
 }
