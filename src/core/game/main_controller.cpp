@@ -2,6 +2,7 @@
 
 #include "core/game/services.h"
 #include "core/modules/registry.h"
+#include "core/systems/trade.h"
 #include "core/turn/bout_cycle.h"
 
 namespace fief {
@@ -17,6 +18,11 @@ MainController::MainController() {
     s.event_manager.enroll(EventId::COMPOUND, token, [](const EventArgs&) {
         if (auto* run = current_run()) run->set_enemy();
     });
+    s.event_manager.enroll(EventId::MONEY_REWARD_UPDATE, token, [](const EventArgs&) { money_reward_update(); });
+    s.event_manager.enroll(EventId::GOLD_SHOP, token,
+                           [](const EventArgs&) { ctx().game.open_page("page/shop/shop", "gold"); });
+    s.event_manager.enroll(EventId::MONEY_REWARD_SHOP, token,
+                           [](const EventArgs&) { ctx().game.open_page("page/shop/shop", "bounty"); });
     s.event_manager.enroll(EventId::NEXT_BOUT_EXECUTE, token, [this](const EventArgs&) { _on_button_pressed(); });
     start_layout();
 }

@@ -1,9 +1,19 @@
 // What a new run sets up for its orders, shops and bounties.
 #include "core/game/main_controller.h"
+#include "core/game/services.h"
+#include "core/systems/trade.h"
 
 namespace fief {
 
-void start_orders_and_gold_shop() {}
-void start_bounties_and_bounty_shop() {}
+void start_orders_and_gold_shop() {
+    // The shop comes first: the first order draw fills its offer.
+    load_gold_shop();
+    ctx().tool_manager.update_order();
+}
+
+void start_bounties_and_bounty_shop() {
+    load_money_reward_shop();
+    ctx().tool_manager.money_reward();
+}
 
 }  // namespace fief
