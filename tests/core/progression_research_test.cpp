@@ -3,6 +3,7 @@
 #include "core/fixture.h"
 #include "core/modules/advanced/advanced_buildings.h"
 #include "core/rules/gestures.h"
+#include "core/save/json_fields.h"
 #include "core/systems/research_rows.h"
 
 namespace fief::test {
@@ -110,6 +111,20 @@ TEST_F(ResearchTest, KnowledgeEveryBoutAndATapThatOpensOncePerHalfSecond) {
     w->clock.advance(501);
     institute->click(nullptr);
     EXPECT_EQ(opened, 2) << "the tap 500 ms after the last one is swallowed; the one 501 ms later opens";
+}
+
+TEST_F(ResearchTest, ReadInstituteTakesItsStepFromItsLevel) {
+    institute->up_level(2);
+    institute->now_exp = 150;
+    auto saved = JsonWriter().write(*institute);
+    saved["max_exp"] = 0;  // a damaged save
+    AANo6 loaded;
+    ASSERT_TRUE(JsonReader().read(saved, loaded));
+    EXPECT_EQ(loaded.level, 3);
+    EXPECT_EQ(loaded.max_exp, 400);
+    loaded.add_exp(250);
+    EXPECT_EQ(loaded.level, 4);
+    EXPECT_EQ(loaded.now_exp, 0);
 }
 
 TEST_F(ResearchTest, InstituteIsUniqueAndCannotBeSold) {

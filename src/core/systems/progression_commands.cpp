@@ -208,17 +208,20 @@ void register_progression_commands(CommandTable& t, RecordingShell&) {
             out.data["prompts"] = run->spectacle_unlock;
         }
     });
-    t.add("wonder", "wonder select ID", [](const CommandArgs& a, CommandResult& out) {
+    t.add("wonder", "wonder show|select ID", [](const CommandArgs& a, CommandResult& out) {
         std::int64_t id = 0;
-        if (!arg_count(a, 2, out, "wonder select ID") || a[1] != "select") return out.fail("usage: wonder select ID");
+        if (!arg_count(a, 2, out, "wonder show|select ID")) return;
+        if (a[1] != "show" && a[1] != "select") return out.fail("usage: wonder show|select ID");
         if (!arg_int(a, 2, id, out) || !need_run(out)) return;
-        // Browse the screen's list to the wonder, as the arrows would, and press select.
+        // Browse the screen's list to the wonder, as the arrows would; select presses the button.
         SpectacleBrowser browser;
         for (std::size_t i = 0; i < ctx().game.spectacle_id_dic()->size() && browser.shown(); ++i) {
             if (browser.shown()->id == id) {
-                browser.select();
-                out.data["current"] = id;
+                if (a[1] == "select") browser.select();
+                out.data["wonder"] = wonder_json(*browser.shown());
                 out.data["progress"] = browser.progress_text();
+                const auto& chosen = current_run()->now_spectacle;
+                out.data["current"] = chosen ? nlohmann::ordered_json(chosen->id) : nlohmann::ordered_json(nullptr);
                 return;
             }
             browser.next();

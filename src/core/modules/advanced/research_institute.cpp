@@ -69,6 +69,8 @@ void AANo6::visit_fields(FieldVisitor& v) {
     Module::visit_fields(v);
     v.field("now_exp", now_exp);
     v.field("max_exp", max_exp);
+    // The step follows from the level; a damaged save must not leave it at 0 or below.
+    if (v.reading()) max_exp = exp_for_level(level);
 }
 
 }  // namespace fief
