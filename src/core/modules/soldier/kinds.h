@@ -77,6 +77,11 @@ public:
 
     // Every gain of experience goes through here: it may raise the level and promote.
     void add_martial_arts_exp(std::int64_t amount);
+    // The martial hall pours its experience into a soldier of the line dropped on it.
+    bool absorb_martial_arts_exp(std::int64_t amount) override {
+        add_martial_arts_exp(amount);
+        return true;
+    }
     // Experience the current level needs before the next.
     std::int64_t need() const;
 
