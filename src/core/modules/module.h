@@ -39,6 +39,8 @@ public:
     virtual bool fight(const CellPtr& self, const CellPtr& other);
     virtual void up_level(std::int64_t levels);
     virtual void sub_cp(std::int64_t damage) { cp -= damage; }
+    // Martial experience handed over by the martial hall; true when this kind takes it.
+    virtual bool absorb_martial_arts_exp(std::int64_t) { return false; }
     // Runs when the module lands on a shown cell; enemies override it.
     virtual void battlecry(const CellPtr&) {}
     // Experience for modules that gather it (the research institute); others ignore it.

@@ -187,8 +187,7 @@ void PNo13::click(const CellPtr& cell) {
 bool PNo13::compound(const ModulePtr& dragged) {
     if (base_compound(dragged)) return true;
     // Only the apprentice draws on the hall; the expert and the master do not.
-    if (auto apprentice = std::dynamic_pointer_cast<SNo9>(dragged)) {
-        apprentice->add_martial_arts_exp(martial_arts_exp);
+    if (std::dynamic_pointer_cast<SNo9>(dragged) && dragged->absorb_martial_arts_exp(martial_arts_exp)) {
         martial_arts_exp = 0;
         remark = "0";
     }
