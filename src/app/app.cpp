@@ -19,6 +19,11 @@ App::App(AppConfig config)
                                            ServicesConfig{config_.data_dir, config_.user_dir, config_.seed})),
       music_(config_.assets_dir / "sounds", config_.audio, config_.button_delay_ms),
       window_(std::make_unique<AppWindow>(*this)) {
+    // The settings file was read when the services started.
+    const AudioVolumes& v = services_->save_game_manager.audio;
+    music_.set_volume(MusicManager::MASTER, v.master);
+    music_.set_volume(MusicManager::SFX, v.sfx);
+    music_.set_volume(MusicManager::BGM, v.bgm);
     shell_.attach(window_.get());
     ads_.set_host(window_.get());
     music_.switch_BGM(QUrl::fromLocalFile(QString::fromStdString(asset("sounds/bgm.wav").string())).toString());

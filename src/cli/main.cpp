@@ -10,6 +10,7 @@
 #include "core/game/services.h"
 #include "core/ports/recording_shell.h"
 #include "core/ports/scripted_ad_service.h"
+#include "cli/sim.h"
 #include "core/util/paths.h"
 
 namespace {
@@ -23,6 +24,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "sim") return fief::sim::sim_main(argc, argv);
     std::filesystem::path user_dir = fief::default_user_dir();
     std::filesystem::path data_dir = fief::default_data_dir(std::filesystem::absolute(argv[0]));
     std::optional<std::uint64_t> seed;

@@ -122,7 +122,7 @@ TEST(BountyPoints, StrengthTimesLevelTimesTen) {
 
 // ---------------- in a run that starts with the guild ----------------
 
-TEST(BountyRun, TheGuildShowsThePointsAndItsLongPressOpensTheBountyShop) {
+TEST(BountyRun, TheGuildShowsThePointsAndItsLongPressAsksForTheBountyShop) {
     World w;
     GameMainData& run = run_on(w, 5);
     ModulePtr guild = w.tools().module_at({1, 1});
@@ -132,9 +132,16 @@ TEST(BountyRun, TheGuildShowsThePointsAndItsLongPressOpensTheBountyShop) {
     run.set_money_reward(30);
     EXPECT_EQ(guild->remark, "30");
 
-    w.shell.pages.clear();
+    int opened = 0;
+    LifeToken owner;
+    w.services.event_manager.enroll(EventId::MONEY_REWARD_SHOP, owner, [&](const EventArgs& a) {
+        ++opened;
+        EXPECT_EQ(*event_arg<ModulePtr>(a, 0), guild);
+    });
     guild->long_press(w.tools().select_cell(guild));
-    EXPECT_EQ(w.shell.pages, std::vector<std::string>{"page/shop/shop bounty"});
+    w.clock.advance(200);
+    guild->long_press(w.tools().select_cell(guild));
+    EXPECT_EQ(opened, 1);
     EXPECT_EQ(guild->get_desc(),
               "唯一：战力成长+1，战力恢复+3，可接受悬赏，击败悬赏敌人来获取经验和工会点，长按打开工会商店，当前经验0/3");
 }

@@ -2,6 +2,8 @@
 // rules the systems rely on; a new run on each difficulty sets them up.
 #include <fstream>
 
+#include "core/game/main_controller.h"
+
 #include "core/trade_fixture.h"
 
 namespace fief::test {
@@ -119,6 +121,41 @@ TEST(TradeStart, ANewRunStartsTheSystemsItsDifficultyHas) {
             EXPECT_EQ(run.money_reward_shop->now_shop_data_list.size(), 4u);
         }
     }
+}
+
+}  // namespace
+}  // namespace fief::test
+
+namespace fief::test {
+namespace {
+
+TEST(TradeStart, ALoadedRunKeepsItsListsShopsAndPanels) {
+    World w;
+    GameMainData& run = run_on(w, 5);
+    const auto orders = run.order_arr.size();
+    const auto offer = run.gold_shop->now_shop_data_list[0]->item_no;
+    const auto bounty = run.money_reward_arr[0]->id;
+    run.set_max_source(500);
+    run.set_gold(500);
+    ASSERT_TRUE(shop_buy(*run.gold_shop, 0));
+    ASSERT_TRUE(w.services.save_game_manager.save_game());
+
+    ASSERT_TRUE(w.services.save_game_manager.load_game());
+    w.game().end_frame();
+    GameMainData& loaded = w.run();
+    ASSERT_NE(&loaded, &run);
+    EXPECT_EQ(loaded.order_arr.size(), orders);
+    EXPECT_EQ(loaded.money_reward_arr[0]->id, bounty);
+    ASSERT_TRUE(loaded.gold_shop && loaded.money_reward_shop);
+    EXPECT_EQ(loaded.gold_shop->now_shop_data_list[0]->item_no, offer);
+    EXPECT_EQ(loaded.gold_shop->now_shop_data_list[0]->buy_num, 1);
+    EXPECT_EQ(loaded.buy_shop_data_num_dic.size(), 1u);
+    auto* main = w.game().scene_as<MainController>();
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(main->order_panel_visible);
+    EXPECT_TRUE(main->money_reward_panel_visible);
+    // The guild's templates survive as bounty enemies.
+    EXPECT_TRUE(dynamic_cast<MREnemy*>(loaded.money_reward_count->mRENo8.get()));
 }
 
 }  // namespace

@@ -307,3 +307,19 @@ TEST_F(OrdersTest, WorkshopBoxesFulfilAnOrderEndToEnd) {
 
 }  // namespace
 }  // namespace fief::test
+
+namespace fief::test {
+namespace {
+
+TEST_F(OrdersTest, ADamagedOrderCannotFloodThePlacementQueue) {
+    auto order = make_order(1, 1, "成箱的粮食", 1, 1);
+    order->task_reward_gold_num = 1'000'000'000'000;
+    run.order_arr = {order};
+    put_crates("成箱的粮食", 1, 1);
+    ASSERT_TRUE(deliver_order(0));
+    // The crate left the board; the coins fill it and the rest wait, up to the cap.
+    EXPECT_EQ(static_cast<std::int64_t>(run.enemy_arr.size() + run.module_cell_dic.size()), max_modules_per_action);
+}
+
+}  // namespace
+}  // namespace fief::test

@@ -1,5 +1,6 @@
 // Stage battles: the catalogue, the bout step, entries over time, attacks and the win.
 #include "core/fixture.h"
+#include "core/save/json_fields.h"
 #include "core/systems/battles.h"
 #include "core/systems/difficulty.h"
 
@@ -52,6 +53,22 @@ TEST_F(BattlesTest, TheLadderHasThirteenStagesAndEveryRunCopiesIt) {
     EXPECT_EQ(cat[12]->entry_arr, cat[9]->entry_arr);
     stage(1).sub_cp = 10;
     EXPECT_EQ(cat[0]->sub_cp, 0) << "the run changes its own copy";
+}
+
+TEST_F(BattlesTest, StagesSurviveTheRunSave) {
+    stage(1).by_flag = true;
+    Battles& s = stage(2);
+    s.sub_cp = 123.5;
+    s.entry_add_cp = 50;
+    s.entry_arr["斥候"] = 3;
+    s.entry_appear_num = 2;
+    s.appear_bout = 44;
+    ASSERT_TRUE(w->services.save_game_manager.save_game());
+    auto saved = w->services.save_game_manager.read_run_save();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->battles_arr.size(), 13u);
+    EXPECT_TRUE(saved->battles_arr[0]->by_flag);
+    EXPECT_EQ(JsonWriter().write(*saved->battles_arr[1]), JsonWriter().write(s));
 }
 
 TEST_F(BattlesTest, AStageFallsOnlyWhenTheDamageExceedsItsPower) {
@@ -137,6 +154,20 @@ TEST_F(BattlesTest, EntriesGrowStrongerWithEachOneGained) {
     EXPECT_EQ(entry_total(stage(2)) - before, 3);
 }
 
+TEST_F(BattlesTest, ScoutsJoinTheQueueOnEveryFifthBout) {
+    stage(1).entry_arr["斥候"] = 2;
+    for (std::int64_t b : {4, 5, 6, 10}) {
+        r().set_bout(b);
+        battles_next_bout();
+    }
+    ASSERT_EQ(r().enemy_arr.size(), 2u);
+    for (const auto& m : r().enemy_arr) {
+        EXPECT_EQ(m->class_name(), "ENo9");
+        EXPECT_EQ(m->level, 2);
+    }
+    EXPECT_NE(r().enemy_arr[0], r().enemy_arr[1]);
+}
+
 TEST_F(BattlesTest, EntryTextsAndTheSoldierList) {
     EXPECT_EQ(battles_entry_text("坚固", 2), "减免60的伤害");
     EXPECT_EQ(battles_entry_text("射击", 2), "每回合对领地造成6点伤害");
@@ -172,7 +203,9 @@ TEST_F(BattlesWinTest, BeatingTheLastCountedStageWinsAndBanksTheGemstones) {
     ASSERT_EQ(r().battles_num, 7);
     r().set_gemstone(10);
     const auto meta_before = w->game().gemstone();
+    ASSERT_TRUE(w->services.save_game_manager.save_game());
     ASSERT_EQ(win_at(120), AttackResult::won);
+    EXPECT_FALSE(w->services.save_game_manager.hava_save_game()) << "the won run cannot be loaded again";
     EXPECT_FALSE(stage(8).by_flag);
     EXPECT_EQ(w->shell.scenes.back(), "home/win_page");
     // 10 + stage 7's 35 + the level-3 reward 80, with the difficulty's 10 % settlement bonus.

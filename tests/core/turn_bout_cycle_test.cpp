@@ -87,6 +87,17 @@ TEST_F(BoutCycleTest, AccumulatorsLandAtTheEndInTheirStores) {
     EXPECT_TRUE(w->game().can_next_bout);
 }
 
+TEST_F(BoutCycleTest, TheSaveHoldsTheRunAsItStoodAtThePress) {
+    r().set_bout(7);
+    r().set_cereal(33);
+    next_bout_press();
+    auto saved = w->services.save_game_manager.read_run_save();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->bout(), 7);
+    EXPECT_EQ(saved->cereal(), 33);
+    EXPECT_EQ(r().bout(), 8);
+}
+
 TEST_F(BoutCycleTest, OnlyModulesPlacedBeforeTheBoutActAndOnlyWhileStillPlaced) {
     std::shared_ptr<Actor> late;
     auto victim = std::make_shared<Actor>();
@@ -129,6 +140,19 @@ TEST_F(BoutCycleTest, LifeAtZeroEndsTheRunAndTheBoutStillCompletes) {
     EXPECT_EQ(r().bout(), 2);
     EXPECT_GT(r().cereal(), 20);
     EXPECT_TRUE(w->game().can_next_bout);
+}
+
+TEST_F(BoutCycleTest, StagesAndWavesSeeTheNewBoutNumber) {
+    r().set_bout(49);
+    next_bout_press();
+    EXPECT_EQ(r().battles_arr[0]->entry_appear_num, 1);
+    ASSERT_FALSE(w->shell.messages.empty());
+    EXPECT_TRUE(w->shell.messages.back().text.starts_with("关卡获得词条"));
+    w->new_run();
+    r().set_bout(9);
+    next_bout_press();
+    ASSERT_TRUE(w->tools().module_at({1, 0}));
+    EXPECT_EQ(w->tools().module_at({1, 0})->class_name(), "ENo1");
 }
 
 TEST_F(BoutCycleTest, TheConstructionScreensButtonRunsTheBout) {
@@ -216,6 +240,19 @@ TEST_F(BoutCycleTest, StartingARunWhileTheQuestionIsOpenLeavesTheNextRunPlayable
     // The stale answer does not resume anything on the new run.
     w->shell.answer(false);
     EXPECT_EQ(r().bout(), 2);
+}
+
+TEST_F(BoutCycleTest, LoadingARunWhileTheQuestionIsOpenLeavesItPlayable) {
+    wonder(1, true, false);
+    r().spectacle_unlock = true;
+    r().set_bout(49);
+    next_bout_press();
+    ASSERT_FALSE(w->game().can_next_bout);
+    ASSERT_TRUE(w->services.save_game_manager.load_game());
+    w->game().end_frame();
+    EXPECT_EQ(r().bout(), 49);
+    EXPECT_TRUE(w->game().can_set_enemy_flag);
+    EXPECT_TRUE(next_bout_press());
 }
 
 TEST_F(BoutCycleTest, OrdersRefreshOnTheirCounter) {

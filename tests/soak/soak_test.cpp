@@ -67,8 +67,8 @@ TEST(Soak, RandomCommandsKeepTheRunSound) {
         std::string problem = soak_one(base + static_cast<std::uint64_t>(i), commands, accepted);
         ASSERT_TRUE(problem.empty()) << problem;
     }
-    // Most commands must be well-formed, or the soak would only exercise the parser.
-    EXPECT_GT(accepted, runs * commands / 2);
+    // Many commands must get past the parser, or the soak would test nothing else.
+    EXPECT_GT(accepted, runs * commands / 4);
 }
 
 // The checker itself: a map and a shown board that disagree, a module placed

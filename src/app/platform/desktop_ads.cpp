@@ -77,6 +77,7 @@ void DesktopAdService::show_video(const std::string& placement_id, int count,
         const std::string code = !fail_code.empty() ? fail_code : std::string("500 视频无法播放");
         qInfo("rewarded video: result %s", code.c_str());
         on_result(code);
+        delivered.emit();
         return;
     }
     qInfo("rewarded video: result 200");
@@ -85,7 +86,11 @@ void DesktopAdService::show_video(const std::string& placement_id, int count,
         qInfo("rewarded video: result 206");
         on_result("206");
     }
-    current_ = new VideoOverlay(host_, clock_, length_ms, std::move(on_result));
+    current_ = new VideoOverlay(host_, clock_, length_ms, [this, cb = std::move(on_result)](const std::string& code) {
+        cb(code);
+        delivered.emit();
+    });
+    delivered.emit();
 }
 
 }  // namespace fief::app

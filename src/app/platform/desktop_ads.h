@@ -9,6 +9,7 @@
 #include "app/widgets/overlays.h"
 #include "core/ports/ad_service.h"
 #include "core/ports/clock.h"
+#include "core/util/signal.h"
 
 class QLabel;
 class QTimer;
@@ -53,6 +54,8 @@ public:
     // When not empty, every request fails with this code ("500…").
     std::string fail_code;
     VideoOverlay* current() const { return current_; }
+    // Raised after every result has been delivered, so screens can redraw.
+    Signal<> delivered;
 
 private:
     const Clock& clock_;

@@ -314,6 +314,7 @@ void MainPage::on_select(const CellPtr& cell) {
 
 void MainPage::on_hp(std::int64_t change) {
     if (change >= 0) return;
+    app_.music().play_sfx("hurt");
     flash_start_ = app_.frames().now_ms();
     flash_->setGeometry(rect());
     flash_->show();

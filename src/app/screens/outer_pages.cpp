@@ -28,24 +28,12 @@ QPushButton* menu_button(const QString& text, const char* name, QWidget* parent)
     return b;
 }
 
-// The run save's operations belong to the save system; they are used once it provides them.
-template <class M>
-bool has_run_save(M& saves) {
-    if constexpr (requires { saves.hava_save_game(); }) return saves.hava_save_game();
-    else return false;
-}
-template <class M>
-void load_run(M& saves) {
-    if constexpr (requires { saves.load_game(); }) saves.load_game();
-}
-template <class M>
-void store_volumes(M& saves, const MusicManager& music) {
-    if constexpr (requires { saves.audio.master; saves.save_config(); }) {
-        saves.audio.master = music.get_volume(MusicManager::MASTER);
-        saves.audio.sfx = music.get_volume(MusicManager::SFX);
-        saves.audio.bgm = music.get_volume(MusicManager::BGM);
-        saves.save_config();
-    }
+// The settings file keeps what the buses hold.
+void store_volumes(SaveGameManager& saves, const MusicManager& music) {
+    saves.audio.master = music.get_volume(MusicManager::MASTER);
+    saves.audio.sfx = music.get_volume(MusicManager::SFX);
+    saves.audio.bgm = music.get_volume(MusicManager::BGM);
+    saves.save_config();
 }
 }  // namespace
 
@@ -171,10 +159,10 @@ void HomePage::on_compliance_result(bool ok) {
 
 void HomePage::on_start() {
     Services& s = app_.services();
-    if (has_run_save(s.save_game_manager)) {
+    if (s.save_game_manager.hava_save_game()) {
         s.game.ask("检测到有存档，是否加载存档", [&app = app_](bool yes) {
             Services& sv = app.services();
-            if (yes) load_run(sv.save_game_manager);
+            if (yes) sv.save_game_manager.load_game();
             else sv.game.open_page("page/difficulty/difficulty_select_page");
         });
         return;

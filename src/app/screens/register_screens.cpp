@@ -1,6 +1,7 @@
 // The front end's screens and pages by the names the core opens them with.
 #include "app/app_window.h"
 #include "app/screens/difficulty_page.h"
+#include "app/screens/intensify_page.h"
 #include "app/screens/main_page.h"
 #include "app/screens/outer_pages.h"
 
@@ -23,6 +24,7 @@ void register_screens(AppWindow& w) {
     w.page_factories["page/difficulty/difficulty_select_page"] = make<DifficultyPage>();
     w.page_factories["music/setting_ui"] = make<SettingPage>();
     w.page_factories["home/achievements"] = make<AchievementsPage>();
+    w.page_factories["home/intensify_page"] = make<IntensifyScreen>();
 }
 
 }  // namespace fief::app

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "app/app_window.h"
+#include "app/screens/intensify_page.h"
 #include "app/screens/main_page.h"
 #include "app/widgets/cell_view.h"
 #include "app/widgets/overlays.h"
@@ -132,8 +133,13 @@ int main(int argc, char** argv) {
     s.game.setScene("home/home");
     s.game.open_page("home/intensify_page", "");
     shot(app, out, "13_intensify");
+    if (auto* scr = w.page<fief::app::IntensifyScreen>()) {
+        scr->draw_button()->click();
+        shot(app, out, "14_intensify_pick");
+    }
+    s.game.setScene("home/home");
     w.resize(360, 640);
     fief::start_run(items.count(1) ? items[1] : nullptr);
-    shot(app, out, "14_main_small");
+    shot(app, out, "15_main_small");
     return 0;
 }

@@ -227,7 +227,9 @@ void CellView::mouseReleaseEvent(QMouseEvent* e) {
 void CellView::on_move_cell(const PointerPos& at, const CellPtr& dragged) {
     if (!dragged || !dragged->data || dragged == cell_) return;
     if (!home_rect_in_window().contains(QPoint(static_cast<int>(at.x), static_cast<int>(at.y)))) return;
-    drop_cell(dragged->coordinate, cell_->coordinate);
+    const DropResult r = drop_cell(dragged->coordinate, cell_->coordinate);
+    if (r == DropResult::merge) app_.music().play_sfx("merge");
+    else if (r == DropResult::fight) app_.music().play_sfx("fight");
 }
 
 void CellView::paintEvent(QPaintEvent*) {

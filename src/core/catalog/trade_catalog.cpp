@@ -5,13 +5,14 @@
 #include "core/catalog/item_manager.h"
 #include "core/game/services.h"
 #include "core/game/tool_manager.h"
+#include "core/systems/trade.h"
 
 namespace fief {
 
 namespace {
 
 // Upper bound for counts in a row: keeps a damaged file from queueing without bound.
-constexpr std::int64_t max_row_count = 100;
+constexpr std::int64_t max_row_count = max_modules_per_action;
 
 class RowReader {
 public:

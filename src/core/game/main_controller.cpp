@@ -14,15 +14,18 @@ MainController::MainController() {
     game.game_main_data->spectacle_id_dic = game.spectacle_id_dic();
 
     s.event_manager.enroll(EventId::EXPANSION, token, [this](const EventArgs&) { expansion(); });
-    s.event_manager.enroll(EventId::READ_GAME_SAVE, token, [this](const EventArgs&) { expansion(); });
+    s.event_manager.enroll(EventId::READ_GAME_SAVE, token, [this](const EventArgs&) {
+        // A loaded run shows its order and bounty panels by its difficulty, keeping the saved lists.
+        if (auto* run = current_run()) {
+            order_panel_visible = run->difficulty_level() > 1;
+            money_reward_panel_visible = run->difficulty_level() > 4;
+        }
+        expansion();
+    });
     s.event_manager.enroll(EventId::COMPOUND, token, [](const EventArgs&) {
         if (auto* run = current_run()) run->set_enemy();
     });
     s.event_manager.enroll(EventId::MONEY_REWARD_UPDATE, token, [](const EventArgs&) { money_reward_update(); });
-    s.event_manager.enroll(EventId::GOLD_SHOP, token,
-                           [](const EventArgs&) { ctx().game.open_page("page/shop/shop", "gold"); });
-    s.event_manager.enroll(EventId::MONEY_REWARD_SHOP, token,
-                           [](const EventArgs&) { ctx().game.open_page("page/shop/shop", "bounty"); });
     s.event_manager.enroll(EventId::NEXT_BOUT_EXECUTE, token, [this](const EventArgs&) { _on_button_pressed(); });
     start_layout();
 }

@@ -69,12 +69,6 @@ std::int64_t meta_int(const nlohmann::json& meta, const std::string& key, std::i
     return it != meta.end() && it->is_number() ? it->get<std::int64_t>() : fallback;
 }
 
-// Writes the empty run save where the save manager offers it.
-template <class Saves>
-void empty_run_save(Saves& saves) {
-    if constexpr (requires { saves.del_game_file(); }) saves.del_game_file();
-}
-
 // The last counted stage fell: clear records, the winning reward, the gemstones banked, the win screen.
 void win_run(GameMainData& run) {
     Services& s = ctx();
@@ -108,7 +102,7 @@ void win_run(GameMainData& run) {
     const std::int64_t earned = run.gemstone() * (100 + run.add_gemstone_buff) / 100;
     game.add_gemstone(earned);
     run.set_gemstone(0);
-    empty_run_save(s.save_game_manager);
+    s.save_game_manager.del_game_file();
     game.setScene("home/win_page");
 }
 

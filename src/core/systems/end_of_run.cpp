@@ -26,49 +26,18 @@ std::int64_t run_gemstone_payout(const GameMainData& run) {
     return g < 0 ? 0 : g;
 }
 
-namespace {
-
-// The save operations land with the save system; until then the file is emptied here.
-template <class M>
-void empty_run_save(M& saves) {
-    if constexpr (requires { saves.del_game_file(); }) {
-        saves.del_game_file();
-    } else {
-        std::error_code ec;
-        if (std::filesystem::exists(saves.run_save_path(), ec)) std::filesystem::resize_file(saves.run_save_path(), 0, ec);
-    }
-}
-
-template <class M>
-bool leave_through_saves(M& saves, bool keep_save) {
-    if constexpr (requires { saves.game_re_statr(); saves.game_re_statr_two(); }) {
-        keep_save ? saves.game_re_statr_two() : saves.game_re_statr();
-        return true;
-    } else {
-        return false;
-    }
-}
-
-}  // namespace
-
 std::int64_t settle_run(GameMainData& run) {
     Services& s = ctx();
     const std::int64_t g = run_gemstone_payout(run);
     s.game.add_gemstone(g);
     run.set_gemstone(0);
-    empty_run_save(s.save_game_manager);
+    s.save_game_manager.del_game_file();
     return g;
 }
 
 void leave_run(bool keep_save) {
-    Services& s = ctx();
-    if (leave_through_saves(s.save_game_manager, keep_save)) return;
-    if (!keep_save) empty_run_save(s.save_game_manager);
-    s.game.game_main_data = nullptr;
-    s.game.now_select_cell = nullptr;
-    s.game.can_next_bout = true;
-    s.game.can_set_enemy_flag = true;
-    s.game.setScene("home/home");
+    SaveGameManager& saves = ctx().save_game_manager;
+    keep_save ? saves.game_re_statr_two() : saves.game_re_statr();
 }
 
 EndController::EndController() {

@@ -17,6 +17,10 @@ namespace fief {
 
 // ---- shared helpers ----
 
+// Most modules one delivery pays or one bounty summons: the data files stay far below
+// it, and a damaged save cannot make the queue grow without bound.
+inline constexpr std::int64_t max_modules_per_action = 100;
+
 // A deep copy of a module through its field list (class kept); null when it cannot be copied.
 ModulePtr clone_module(const ModulePtr& m);
 // Raises (or lowers) a module to exactly `level` through up_level.

@@ -27,7 +27,8 @@ bool accept_money_reward(std::size_t index) {
     ModulePtr tmpl = run->money_reward_count->find(bounty->task_object_one);
     if (!tmpl) return false;
 
-    for (std::int64_t i = 0; i < bounty->task_num_one; ++i) {
+    const std::int64_t summoned = std::min(bounty->task_num_one, max_modules_per_action);
+    for (std::int64_t i = 0; i < summoned; ++i) {
         ModulePtr enemy = clone_module(tmpl);
         if (!enemy) break;
         raise_to_level(enemy, bounty->task_num_level);

@@ -89,7 +89,8 @@ bool deliver_order(std::size_t index) {
 
     run->add_exp(static_cast<double>(order_reward_exp(*order)));
 
-    for (std::int64_t i = 0; i < order->task_reward_gold_num; ++i) {
+    const std::int64_t coins_paid = std::min(order->task_reward_gold_num, max_modules_per_action);
+    for (std::int64_t i = 0; i < coins_paid; ++i) {
         ModulePtr coins = module_registry().make("PRNo2");
         if (!coins) break;
         raise_to_level(coins, order->task_reward_gold_level);

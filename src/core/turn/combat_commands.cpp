@@ -85,7 +85,7 @@ void register_combat_commands(CommandTable& t, RecordingShell& shell) {
         out.data["soldiers"] = soldiers;
         out.data["stages"] = list;
     });
-    t.add("difficulty", "difficulty list | difficulty choose LEVEL", [](const CommandArgs& a, CommandResult& out) {
+    t.add("difficulty", "difficulty list|choose [LEVEL]", [](const CommandArgs& a, CommandResult& out) {
         if (a.size() == 2 && a[1] == "list") {
             auto list = nlohmann::ordered_json::array();
             for (const auto& [level, d] : ctx().item_manager.difficulty_dic) list.push_back(difficulty_json(*d));

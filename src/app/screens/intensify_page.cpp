@@ -1,0 +1,200 @@
+#include "app/screens/intensify_page.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/app.h"
+
+namespace fief::app {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QPushButton* button(const QString& text, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+}  // namespace
+
+IntensifyItem::IntensifyItem(const Intensify& up, QWidget* parent) : QFrame(parent) {
+    setObjectName(up.big_prize_flag ? "intensifyPrize" : "intensifyItem");
+    setFixedSize(96, 112);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(4, 4, 4, 4);
+    prize_ = new QLabel("🌟 大奖", this);
+    prize_->setObjectName("prizeMark");
+    prize_->setAlignment(Qt::AlignCenter);
+    prize_->setVisible(up.big_prize_flag);
+    label_ = new QLabel(q(up.label()), this);
+    label_->setObjectName("intensifyLabel");
+    label_->setWordWrap(true);
+    label_->setAlignment(Qt::AlignCenter);
+    owned_ = new QLabel("✅ 已拥有", this);
+    owned_->setObjectName("ownedMark");
+    owned_->setAlignment(Qt::AlignCenter);
+    owned_->setVisible(up.get_flag);
+    lay->addWidget(prize_);
+    lay->addWidget(label_, 1);
+    lay->addWidget(owned_);
+}
+
+QString IntensifyItem::label() const { return label_->text(); }
+bool IntensifyItem::owned_mark() const { return !owned_->isHidden(); }
+bool IntensifyItem::prize_mark() const { return !prize_->isHidden(); }
+
+void IntensifyItem::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && on_release) on_release();
+}
+
+IntensifyScreen::IntensifyScreen(App& app, QWidget* parent) : DimLayer(parent), app_(app) {
+    setObjectName("intensifyScreen");
+    panel_ = new QWidget(this);
+    panel_->setObjectName("settingsPanel");
+    panel_->setAttribute(Qt::WA_StyledBackground);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 24, 12, 24);
+    outer->addWidget(panel_);
+    auto* lay = new QVBoxLayout(panel_);
+    auto* title = new QLabel("💎 强化", panel_);
+    title->setObjectName("pageTitle");
+    title->setAlignment(Qt::AlignCenter);
+    lay->addWidget(title);
+
+    auto* head = new QHBoxLayout;
+    left_ = button("◀", "arrowButton", panel_);
+    right_ = button("▶", "arrowButton", panel_);
+    pack_name_ = new QLabel(panel_);
+    pack_name_->setObjectName("packName");
+    pack_name_->setAlignment(Qt::AlignCenter);
+    head->addWidget(left_);
+    head->addWidget(pack_name_, 1);
+    head->addWidget(right_);
+    lay->addLayout(head);
+
+    strip_ = new QScrollArea(panel_);
+    strip_->setObjectName("intensifyStrip");
+    strip_->setWidgetResizable(true);
+    strip_->setFrameShape(QFrame::NoFrame);
+    strip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip_body_ = new QWidget(strip_);
+    strip_body_->setObjectName("stripBody");
+    new QGridLayout(strip_body_);
+    strip_->setWidget(strip_body_);
+    strip_->viewport()->installEventFilter(this);
+    lay->addWidget(strip_, 1);
+
+    gems_ = new QLabel(panel_);
+    gems_->setObjectName("gemLine");
+    gems_->setAlignment(Qt::AlignCenter);
+    lay->addWidget(gems_);
+    auto* row = new QHBoxLayout;
+    video_ = button("📺 看广告得宝石", "videoButton", panel_);
+    draw_ = button("🎲 抽取", "drawButton", panel_);
+    draw_->setMinimumHeight(48);
+    row->addWidget(video_);
+    row->addWidget(draw_, 1);
+    lay->addLayout(row);
+
+    pick_ = new DimLayer(this);
+    pick_->setObjectName("pickPanel");
+    auto* pick_lay = new QVBoxLayout(pick_);
+    auto* pick_title = new QLabel("选择一项强化", pick_);
+    pick_title->setObjectName("pickTitle");
+    pick_title->setAlignment(Qt::AlignCenter);
+    pick_body_ = new QWidget(pick_);
+    new QGridLayout(pick_body_);
+    pick_lay->addStretch(1);
+    pick_lay->addWidget(pick_title);
+    pick_lay->addWidget(pick_body_, 0, Qt::AlignHCenter);
+    pick_lay->addStretch(1);
+    pick_->hide();
+
+    connect(left_, &QPushButton::clicked, this, [this] {
+        page_.previous_pack();
+        refresh();
+    });
+    connect(right_, &QPushButton::clicked, this, [this] {
+        page_.next_pack();
+        refresh();
+    });
+    connect(draw_, &QPushButton::clicked, this, [this] {
+        page_.draw();
+        refresh();
+    });
+    connect(video_, &QPushButton::clicked, this, [this] { page_.video_button(); });
+    app_.ads().delivered.connect(token_, [this] { refresh(); });
+    refresh();
+}
+
+void IntensifyScreen::refresh() {
+    const auto& pack = page_.pack();
+    pack_name_->setText(pack ? q(pack->expansion_name) : QString());
+    gems_->setText(q(page_.gemstone_line()));
+    video_->setVisible(page_.video_button_visible);
+    for (auto* i : items_) i->deleteLater();
+    items_.clear();
+    auto* grid = static_cast<QGridLayout*>(strip_body_->layout());
+    if (pack) {
+        int n = 0;
+        // Two rows that run sideways: the strip scrolls horizontally.
+        for (const auto& up : pack->intensify_arr) {
+            auto* item = new IntensifyItem(*up, strip_body_);
+            grid->addWidget(item, n % 2, n / 2);
+            items_.push_back(item);
+            ++n;
+        }
+    }
+    show_pick();
+}
+
+void IntensifyScreen::show_pick() {
+    for (auto* i : pick_items_) i->deleteLater();
+    pick_items_.clear();
+    pick_->setVisible(page_.pick_panel_open);
+    if (!page_.pick_panel_open) return;
+    pick_->setGeometry(rect());
+    pick_->raise();
+    auto* grid = static_cast<QGridLayout*>(pick_body_->layout());
+    for (std::size_t i = 0; i < page_.pick_list.size(); ++i) {
+        auto* item = new IntensifyItem(*page_.pick_list[i], pick_body_);
+        item->on_release = [this, i] {
+            if (page_.choose(i)) page_.pick_panel_open = false;
+            refresh();
+        };
+        grid->addWidget(item, static_cast<int>(i / 2), static_cast<int>(i % 2));
+        pick_items_.push_back(item);
+    }
+}
+
+void IntensifyScreen::mousePressEvent(QMouseEvent* e) {
+    if (pick_->isVisible()) return;
+    if (!panel_->geometry().contains(e->position().toPoint())) {
+        hide();
+        deleteLater();
+    }
+}
+
+bool IntensifyScreen::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != strip_->viewport()) return false;
+    auto* bar = strip_->horizontalScrollBar();
+    if (e->type() == QEvent::MouseButtonPress) {
+        drag_x_ = static_cast<int>(static_cast<QMouseEvent*>(e)->position().x());
+        drag_scroll_ = bar->value();
+    } else if (e->type() == QEvent::MouseMove && drag_x_ >= 0) {
+        const int dx = static_cast<int>(static_cast<QMouseEvent*>(e)->position().x()) - drag_x_;
+        bar->setValue(drag_scroll_ - dx * 3 / 2);
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+        drag_x_ = -1;
+    }
+    return false;
+}
+
+}  // namespace fief::app

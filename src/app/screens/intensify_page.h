@@ -1,0 +1,84 @@
+// The intensify screen: the packs between two arrows, the draw of up to four
+// upgrades into a pick panel, and the daily rewarded video.
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+#include "app/widgets/overlays.h"
+#include "core/systems/intensify.h"
+#include "core/util/signal.h"
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace fief::app {
+
+class App;
+
+// One upgrade: its label, the owned mark and the big-prize mark.
+class IntensifyItem : public QFrame {
+    Q_OBJECT
+public:
+    IntensifyItem(const Intensify& up, QWidget* parent);
+    QString label() const;
+    bool owned_mark() const;
+    bool prize_mark() const;
+    std::function<void()> on_release;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    QLabel* label_;
+    QLabel* owned_;
+    QLabel* prize_;
+};
+
+class IntensifyScreen : public DimLayer {
+    Q_OBJECT
+public:
+    IntensifyScreen(App& app, QWidget* parent);
+
+    IntensifyPage& core() { return page_; }
+    QLabel* pack_name() const { return pack_name_; }
+    QLabel* gemstone_line() const { return gems_; }
+    QPushButton* draw_button() const { return draw_; }
+    QPushButton* video_button() const { return video_; }
+    QPushButton* left_arrow() const { return left_; }
+    QPushButton* right_arrow() const { return right_; }
+    QScrollArea* strip() const { return strip_; }
+    QWidget* pick_panel() const { return pick_; }
+    const std::vector<IntensifyItem*>& items() const { return items_; }
+    const std::vector<IntensifyItem*>& pick_items() const { return pick_items_; }
+    void refresh();
+
+protected:
+    void mousePressEvent(QMouseEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void show_pick();
+    App& app_;
+    IntensifyPage page_;
+    QWidget* panel_;
+    QLabel* pack_name_;
+    QLabel* gems_;
+    QScrollArea* strip_;
+    QWidget* strip_body_;
+    QPushButton* left_;
+    QPushButton* right_;
+    QPushButton* draw_;
+    QPushButton* video_;
+    QWidget* pick_;
+    QWidget* pick_body_;
+    std::vector<IntensifyItem*> items_;
+    std::vector<IntensifyItem*> pick_items_;
+    int drag_x_ = -1;
+    int drag_scroll_ = 0;
+    LifeToken token_;
+};
+
+}  // namespace fief::app

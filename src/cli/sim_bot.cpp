@@ -1,0 +1,324 @@
+// The simulator's bot: looks at the board as a player would and acts only
+// through driver commands (merge, fight, build, tap, attack, draw, next bout).
+#include <algorithm>
+#include <set>
+
+#include "cli/sim.h"
+#include "core/game/commands.h"
+#include "core/game/services.h"
+#include "core/modules/module.h"
+#include "core/ports/recording_shell.h"
+#include "core/save/json_fields.h"
+#include "core/systems/battles.h"
+
+namespace fief::sim {
+
+namespace {
+
+// What the bot builds, in order of preference, by catalogue id: food, wood and
+// stone first, soldiers, then storage, healing and the finer goods.
+struct Want {
+    std::int64_t id;
+    std::int64_t at_most;  // stop building this kind once this many stand
+};
+constexpr Want build_plan[] = {
+    {1, 2},  {7, 2},  {8, 2},  {5, 1},  {13, 1}, {11, 1}, {15, 1}, {1, 4},  {7, 3},  {8, 3},  {46, 1},
+    {9, 1},  {10, 1}, {28, 1}, {37, 1}, {14, 1}, {24, 1}, {16, 1}, {23, 1}, {33, 2}, {34, 1}, {35, 1},
+    {36, 1}, {32, 1}, {5, 2},  {38, 1}, {13, 2}, {11, 2}, {18, 1},
+};
+// Land expansions: gold first, then wood and stone.
+constexpr std::int64_t expansion_ids[] = {25, 30};
+// Buildings whose tap makes a soldier or a unit of use.
+const std::set<std::string>& recruiters() {
+    static const std::set<std::string> s{"训练场", "军营", "武馆", "养马场", "高级医馆"};
+    return s;
+}
+
+class Bot {
+public:
+    Bot(const SimOptions& options, std::uint64_t seed, const std::filesystem::path& user_dir)
+        : options_(options),
+          services_({shell_, clock_, ads_, store_}, {options.data_dir, user_dir, seed}),
+          table_(all_commands(shell_)) {
+        services_.error_log.echo = false;
+        result_.seed = seed;
+    }
+
+    RunResult play() {
+        const std::string start = options_.difficulty > 0 ? "new " + std::to_string(options_.difficulty) : "new";
+        if (!cmd(start).ok || !run()) {
+            result_.outcome = Outcome::refused;
+            result_.cause = "the run did not start";
+            return std::move(result_);
+        }
+        while (!finished()) {
+            if (run()->bout() > options_.max_bouts) break;
+            take_turn();
+            if (finished()) break;
+            auto r = cmd("bout");
+            if (!r.ok) break;
+            if (r.data.value("ran", false)) ++result_.bouts;
+            answer_questions();
+        }
+        wrap_up();
+        return std::move(result_);
+    }
+
+private:
+    GameMainData* run() { return current_run(); }
+
+    bool finished() {
+        if (won_ || lost_) return true;
+        GameMainData* r = run();
+        if (!r) return true;
+        if (r->run_over || services_.game.currentScene == "home/end_page") lost_ = true;
+        if (services_.game.currentScene == "home/win_page") won_ = true;
+        return won_ || lost_;
+    }
+
+    CommandResult cmd(const std::string& line) {
+        shell_.clear_log();
+        CommandResult r = table_.run(line);
+        services_.game.end_frame();
+        ++result_.commands;
+        if (options_.record_commands) result_.command_log.push_back(line);
+        for (const auto& s : shell_.scenes) {
+            if (s == "home/win_page") won_ = true;
+            if (s == "home/end_page") lost_ = true;
+        }
+        return r;
+    }
+    bool refused() const {
+        for (const auto& m : shell_.messages)
+            if (m.kind == "error") return true;
+        return false;
+    }
+    void answer_questions() {
+        // The bot pours nothing into wonders and deletes only what it meant to delete.
+        for (int i = 0; i < 4 && shell_.has_question(); ++i) {
+            const bool wonder = shell_.question().find("奇观") != std::string::npos;
+            cmd(wonder ? "answer no" : "answer yes");
+        }
+    }
+
+    static std::string at(const Coord& c) { return std::to_string(c.x) + " " + std::to_string(c.y); }
+    static double life_of(const ModulePtr& m) { return m->life() ? *m->life() : 0.0; }
+
+    struct Placed {
+        Coord c;
+        ModulePtr m;
+    };
+    std::vector<Placed> board() {
+        std::vector<Placed> v;
+        for (const auto& [key, m] : run()->module_cell_dic) {
+            Coord c;
+            if (m && parse_coord_key(key, c)) v.push_back({c, m});
+        }
+        return v;
+    }
+    std::int64_t free_cells() {
+        return run()->wide() * run()->long_() - static_cast<std::int64_t>(run()->module_cell_dic.size());
+    }
+    std::int64_t count_named(const std::string& name) {
+        std::int64_t n = 0;
+        for (const auto& p : board())
+            if (p.m->name == name) ++n;
+        return n;
+    }
+
+    void take_turn() {
+        for (int i = 0; i < 40 && !finished() && merge_once(); ++i) {}
+        for (int i = 0; i < 12 && !finished() && fight_once(); ++i) {}
+        if (finished()) return;
+        attack_stage();
+        if (finished()) return;
+        expand();
+        build();
+        recruit();
+        for (int i = 0; i < 40 && !finished() && merge_once(); ++i) {}
+        draw_knowledge();
+        answer_questions();
+    }
+
+    // Drops one module on an equal one: the higher level of a pair first.
+    bool merge_once() {
+        auto b = board();
+        std::stable_sort(b.begin(), b.end(), [](const Placed& x, const Placed& y) { return x.m->level > y.m->level; });
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            const auto& a = b[i];
+            if (a.m->is_enemy() || !a.m->can_compound || a.m->level >= a.m->max_level) continue;
+            for (std::size_t j = i + 1; j < b.size(); ++j) {
+                const auto& o = b[j];
+                if (o.m->name != a.m->name || o.m->level != a.m->level || o.m->is_enemy()) continue;
+                auto r = cmd("drop " + at(o.c) + " " + at(a.c));
+                if (r.ok && r.data.value("result", "") == "merge") {
+                    ++result_.actions["merge"];
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // The weakest enemy meets the soldier that beats it with the least to spare,
+    // or else the strongest soldier.
+    bool fight_once() {
+        auto b = board();
+        std::vector<Placed> enemies, soldiers;
+        for (const auto& p : b) {
+            if (p.m->is_enemy()) enemies.push_back(p);
+            else if (p.m->type == "部队" && p.m->cp > 0) soldiers.push_back(p);
+        }
+        if (enemies.empty() || soldiers.empty()) return false;
+        std::sort(enemies.begin(), enemies.end(), [](const Placed& x, const Placed& y) { return life_of(x.m) < life_of(y.m); });
+        std::sort(soldiers.begin(), soldiers.end(), [](const Placed& x, const Placed& y) { return x.m->cp < y.m->cp; });
+        for (const auto& e : enemies) {
+            const Placed* pick = nullptr;
+            for (const auto& s : soldiers) {
+                if (static_cast<double>(s.m->cp) >= life_of(e.m)) {
+                    pick = &s;
+                    break;
+                }
+            }
+            if (!pick) pick = &soldiers.back();
+            auto r = cmd("drop " + at(pick->c) + " " + at(e.c));
+            if (r.ok && r.data.value("result", "") == "fight") {
+                ++result_.actions["fight"];
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Attacks the current stage only when the soldiers on the board can beat it now.
+    void attack_stage() {
+        BattlesPtr stage = current_battle();
+        if (!stage) return;
+        const double remaining = stage->power(run()->bout()) - stage->sub_cp;
+        std::vector<Placed> soldiers;
+        double total = 0;
+        for (const auto& p : board()) {
+            if (p.m->type == "部队" && p.m->cp > 0) {
+                soldiers.push_back(p);
+                total += static_cast<double>(p.m->cp);
+            }
+        }
+        // Keep enough at home while enemies stand on the board.
+        bool enemies = false;
+        for (const auto& p : board()) enemies = enemies || p.m->is_enemy();
+        if (soldiers.empty() || total < remaining * (enemies ? 1.5 : 1.1)) return;
+        std::sort(soldiers.begin(), soldiers.end(), [](const Placed& x, const Placed& y) { return x.m->cp > y.m->cp; });
+        for (const auto& s : soldiers) {
+            if (finished() || current_battle() != stage) break;
+            auto r = cmd("attack " + at(s.c));
+            if (!r.ok) break;
+            ++result_.actions["attack"];
+            const std::string res = r.data.value("result", "");
+            if (res == "beaten" || res == "won") {
+                ++result_.stages_beaten;
+                break;
+            }
+            if (res == "no_damage") break;
+        }
+    }
+
+    void expand() {
+        if (free_cells() > 2) return;
+        for (std::int64_t id : expansion_ids) {
+            const auto before = run()->wide() * run()->long_();
+            cmd("build " + std::to_string(id));
+            if (run() && run()->wide() * run()->long_() > before) {
+                ++result_.builds["开拓土地"];
+                return;
+            }
+        }
+    }
+
+    void build() {
+        const auto& catalogue = services_.item_manager.construction_arr;
+        for (const Want& w : build_plan) {
+            if (finished() || free_cells() < 2) return;
+            auto row = std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& c) { return c && c->id == w.id; });
+            if (row == catalogue.end() || !(*row)->unlock) continue;
+            if (count_named((*row)->name) >= w.at_most) continue;
+            const auto before = run()->module_cell_dic.size();
+            cmd("build " + std::to_string(w.id));
+            if (!refused() && run() && run()->module_cell_dic.size() > before) ++result_.builds[(*row)->name];
+        }
+    }
+
+    // Taps the recruiting buildings while there is room for what they make.
+    void recruit() {
+        for (const auto& p : board()) {
+            if (finished() || free_cells() < 2) return;
+            if (!recruiters().count(p.m->name)) continue;
+            const auto before = run()->module_cell_dic.size();
+            cmd("click " + at(p.c));
+            if (run() && run()->module_cell_dic.size() > before) ++result_.actions["recruit"];
+        }
+    }
+
+    void draw_knowledge() {
+        if (run()->knowledge() < 50) return;
+        auto r = cmd("knowledge draw");
+        if (!r.ok || refused()) return;
+        if (cmd("knowledge take 1").ok) ++result_.actions["knowledge"];
+        cmd("knowledge close");
+    }
+
+    void wrap_up() {
+        GameMainData* r = run();
+        if (won_) {
+            result_.outcome = Outcome::won;
+        } else if (lost_) {
+            result_.outcome = Outcome::lost;
+            result_.cause = cause_of_loss();
+        } else {
+            result_.outcome = Outcome::unfinished;
+        }
+        if (r) {
+            result_.level = r->level();
+            if (options_.record_commands) result_.final_state = JsonWriter().write(*r).dump();
+        }
+    }
+
+    // What was harming the territory when it fell.
+    std::string cause_of_loss() {
+        GameMainData* r = run();
+        if (!r) return "unknown";
+        std::int64_t on_board = 0;
+        for (const auto& p : board()) on_board += p.m->is_enemy() ? 1 : 0;
+        std::int64_t waiting = 0;
+        for (const auto& m : r->enemy_arr) waiting += m && m->is_enemy() ? 1 : 0;
+        if (waiting > 0 && free_cells() == 0) return "board full, enemies waiting";
+        if (on_board > 0) {
+            bool soldiers = false;
+            for (const auto& p : board()) soldiers = soldiers || p.m->type == "部队";
+            return soldiers ? "enemies outmatched the soldiers" : "enemies and no soldiers";
+        }
+        return "stage fire and other losses";
+    }
+
+    const SimOptions& options_;
+    RecordingShell shell_;
+    ManualClock clock_;
+    NoAdService ads_;
+    RecordingStoreService store_;
+    Services services_;
+    CommandTable table_;
+    RunResult result_;
+    bool won_ = false, lost_ = false;
+};
+
+}  // namespace
+
+RunResult play_run(const SimOptions& options, std::uint64_t run_seed, const std::filesystem::path& user_dir) {
+    std::error_code ec;
+    std::filesystem::remove_all(user_dir, ec);
+    std::filesystem::create_directories(user_dir, ec);
+    RunResult r = Bot(options, run_seed, user_dir).play();
+    std::filesystem::remove_all(user_dir, ec);
+    return r;
+}
+
+}  // namespace fief::sim

@@ -1,0 +1,158 @@
+// The message overlays, the exit question and the top bar's change labels.
+#include "app_fixture.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QMessageBox>
+
+using namespace fief;
+using namespace fief::app;
+using namespace fief::app::test;
+
+class OverlayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void error_box_closes_on_press_or_timer();
+    void message_box_title_line();
+    void question_answers_once();
+    void close_request_on_main_screen_asks();
+    void top_bar_fades_changes();
+    void life_changes_and_flash();
+};
+
+void OverlayTest::error_box_closes_on_press_or_timer() {
+    AppWorld w;
+    w.s().game.show_error_message("资源不足");
+    w.s().game.show_error_message("金币不足");
+    auto boxes = w.overlays<ErrorBox>();
+    QCOMPARE(boxes.size(), std::size_t{2});
+    QCOMPARE(boxes[0]->text(), QString("资源不足"));
+    QVERIFY(boxes[0]->timer().isActive());
+    QCOMPARE(boxes[0]->timer().interval(), ErrorBox::kShowMs);
+
+    QTest::mouseClick(boxes[1], Qt::LeftButton);
+    w.settle();
+    QCOMPARE(w.overlays<ErrorBox>().size(), std::size_t{1});
+    w.overlay<ErrorBox>()->expire();
+    w.settle();
+    QVERIFY(!w.overlay<ErrorBox>());
+}
+
+void OverlayTest::message_box_title_line() {
+    AppWorld w;
+    w.s().game.show_message_box("第一行\n<font color=\"#ff0000\">红字</font>", "");
+    auto* m = w.overlay<MessageOverlay>();
+    QVERIFY(m);
+    QVERIFY(m->title_label()->isHidden());
+    QVERIFY(m->text_label()->text().contains("第一行<br>"));
+    m->close_button()->click();
+    w.settle();
+    QVERIFY(!w.overlay<MessageOverlay>());
+
+    w.s().game.show_message_box("正文", "标题");
+    QVERIFY(!w.overlay<MessageOverlay>()->title_label()->isHidden());
+    QCOMPARE(w.overlay<MessageOverlay>()->title_label()->text(), QString("标题"));
+}
+
+void OverlayTest::question_answers_once() {
+    for (bool yes : {true, false}) {
+        AppWorld w;
+        std::vector<bool> answers;
+        w.s().game.ask("是否删除农田", [&](bool a) { answers.push_back(a); });
+        auto* ask = w.overlay<AskOverlay>();
+        QVERIFY(ask);
+        QCOMPARE(ask->message(), QString("是否删除农田"));
+        (yes ? ask->yes_button() : ask->no_button())->click();
+        ask->answer(!yes);  // a second press on the closing overlay
+        w.settle();
+        QCOMPARE(answers, std::vector<bool>{yes});
+        QVERIFY(!w.overlay<AskOverlay>());
+    }
+}
+
+void OverlayTest::close_request_on_main_screen_asks() {
+    AppWorld w;
+    // Outside a run the window closes without a question.
+    QVERIFY(w.win().close());
+    w.win().show();
+    w.start_run();
+    QVERIFY(!w.win().close());
+    auto* box = w.win().findChild<QMessageBox*>("quitDialog");
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), QString("退出确认"));
+    QCOMPARE(box->text(), QString("确定要退出游戏吗？"));
+    box->button(QMessageBox::Cancel)->click();
+    w.settle();
+    QVERIFY(w.win().isVisible());
+    QVERIFY(!w.win().findChild<QMessageBox*>("quitDialog"));
+}
+
+void OverlayTest::top_bar_fades_changes() {
+    AppWorld w;
+    w.start_run();
+    auto& run = *w.s().game.game_main_data;
+    GameTop* top = w.main()->top();
+    const auto* food = top->entry("cereal");
+    QVERIFY(food);
+    const std::int64_t start = run.cereal();
+    QCOMPARE(food->value->text(), QString::number(start));
+
+    // Three quick gains: one change label, refading; the value lands when the fade ends.
+    run.add_cereal(5);
+    w.run_for(100);
+    run.add_cereal(5);
+    w.run_for(100);
+    run.add_cereal(3);
+    QCOMPARE(food->change->text(), QString("+3"));
+    QCOMPARE(food->value->text(), QString::number(start));
+    w.run_for(400);
+    QVERIFY(food->effect->opacity() > 0.7);
+    w.run_for(500);
+    QCOMPARE(food->effect->opacity(), 0.0);
+    QCOMPARE(food->value->text(), QString::number(start + 13));
+    QCOMPARE(w.app->frames().active(), std::size_t{0});
+
+    // A write that changes nothing keeps the old text and still fades.
+    run.add_cereal(0);
+    QCOMPARE(food->change->text(), QString("+3"));
+    QVERIFY(w.app->frames().active() > 0);
+    w.run_for(900);
+    run.add_wood(-4);
+    QCOMPARE(top->entry("wood")->change->text(), QString("-4"));
+
+    // Level and experience are rewritten at once, the experience in full-width brackets.
+    QCOMPARE(top->exp_label()->text(), QString::fromStdString("(0/" + std::to_string(run.max_exp()) + ")"));
+    run.add_exp(10);
+    QVERIFY(top->exp_label()->text().startsWith("（"));
+    QVERIFY(top->exp_label()->text().endsWith("）"));
+}
+
+void OverlayTest::life_changes_and_flash() {
+    AppWorld w;
+    w.start_run();
+    auto& run = *w.s().game.game_main_data;
+    MainPage* page = w.main();
+    const auto* life = page->top()->entry("hp");
+    run.add_max_hp(50);
+    run.add_hp(30);
+    QCOMPARE(life->change->text(), QString("+30"));
+    QCOMPARE(life->value->text(), QString::fromStdString(std::to_string(run.hp()) + "/150"));
+    QVERIFY(!page->flashing());
+
+    const QString before = life->value->text();
+    run.add_hp(-20);
+    QCOMPARE(life->change->text(), QString("-20"));
+    QCOMPARE(life->value->text(), before);
+    QVERIFY(page->flashing());
+    w.run_for(192);
+    QVERIFY(page->flash_opacity() > 0.9);
+    w.run_for(800);
+    QVERIFY(!page->flashing());
+    QCOMPARE(page->flash_opacity(), 0.0);
+    QCOMPARE(life->value->text(), QString::fromStdString(std::to_string(run.hp()) + "/150"));
+    // Idle again: no frame step is left running.
+    QCOMPARE(w.app->frames().active(), std::size_t{0});
+    QVERIFY(!w.app->frames().timer_running());
+}
+
+QTEST_MAIN(OverlayTest)
+#include "overlays_test.moc"
