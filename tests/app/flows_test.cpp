@@ -68,7 +68,10 @@ void FlowTest::start_home_difficulty_main_end_home() {
     QCOMPARE(diff->item()->record()->level, std::int64_t{1});
     QVERIFY(diff->item()->desc_label()->text().contains("敌人生命"));
 
-    QTest::mouseClick(diff->item(), Qt::LeftButton);
+    // A tap anywhere on the item, its description included, starts the run.
+    const QPoint on_desc = w.centre(diff->item()->desc_label());
+    w.press(on_desc);
+    w.release(on_desc);
     w.settle();
     MainPage* page = w.main();
     QVERIFY(page);
@@ -239,11 +242,14 @@ void FlowTest::intensify_draw_and_choose() {
     scr->right_arrow()->click();
 
     scr->draw_button()->click();
+    w.settle();
     QVERIFY(scr->pick_panel()->isVisible());
     QCOMPARE(scr->pick_items().size(), std::size_t{4});
     QCOMPARE(w.s().game.gemstone(), std::int64_t{35});
     const QString label = scr->pick_items()[0]->label();
-    QTest::mouseClick(scr->pick_items()[0], Qt::LeftButton);
+    const QPoint on_label = w.centre(scr->pick_items()[0]) + QPoint(0, 10);
+    w.press(on_label);
+    w.release(on_label);
     w.settle();
     QVERIFY(!scr->pick_panel()->isVisible());
     QCOMPARE(w.s().game.gemstone(), std::int64_t{25});

@@ -19,7 +19,7 @@ std::shared_ptr<MoneyReward> bounty(std::int64_t id, std::int64_t level, std::st
 }
 
 class BountiesTest : public WorldTest {
-protected:
+  protected:
     GameMainData& run = w->bare_run();
     ToolManager& tools = w->tools();
 };
@@ -32,7 +32,8 @@ TEST_F(BountiesTest, BountyLevelFollowsTheGuildLevel) {
         std::int64_t guild;  // 0: no guild
         std::set<std::int64_t> levels;
     };
-    for (const Case& c : {Case{0, {1}}, Case{2, {1, 2}}, Case{5, {3, 4, 5}}, Case{10, {8, 9}}, Case{12, {9}}}) {
+    for (const Case& c :
+         {Case{0, {1}}, Case{2, {1, 2}}, Case{5, {3, 4, 5}}, Case{10, {8, 9}}, Case{12, {9}}}) {
         run.one_only_dic.clear();
         if (c.guild) run.one_only_dic["冒险工会"] = w->make("AANo8", c.guild);
         std::set<std::int64_t> seen;
@@ -83,9 +84,17 @@ TEST_F(BountiesTest, GuildBuffSetsByLevel) {
     const std::vector<Case> cases{
         {1, set({{"战力成长", 1}, {"战力恢复", 3}})},
         {4, set({{"战力成长", 4}, {"战力恢复", 12}, {"士兵战力", 6}, {"悬赏数量", 1}, {"悬赏工会点数", 50}})},
-        {8, set({{"战力成长", 8}, {"战力恢复", 24}, {"士兵战力", 36}, {"悬赏数量", 1}, {"悬赏工会点数", 100},
+        {8, set({{"战力成长", 8},
+                 {"战力恢复", 24},
+                 {"士兵战力", 36},
+                 {"悬赏数量", 1},
+                 {"悬赏工会点数", 100},
                  {"士兵等级上限", 1}})},
-        {11, set({{"战力成长", 11}, {"战力恢复", 33}, {"士兵战力", 60}, {"悬赏数量", 1}, {"悬赏工会点数", 100},
+        {11, set({{"战力成长", 11},
+                  {"战力恢复", 33},
+                  {"士兵战力", 60},
+                  {"悬赏数量", 1},
+                  {"悬赏工会点数", 100},
                   {"士兵等级上限", 1}})},
     };
     for (const auto& c : cases) {
@@ -143,7 +152,8 @@ TEST(BountyRun, TheGuildShowsThePointsAndItsLongPressAsksForTheBountyShop) {
     guild->long_press(w.tools().select_cell(guild));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(guild->get_desc(),
-              "唯一：战力成长+1，战力恢复+3，可接受悬赏，击败悬赏敌人来获取经验和工会点，长按打开工会商店，当前经验0/3");
+              "唯一：战力成长+1，战力恢复+"
+              "3，可接受悬赏，击败悬赏敌人来获取经验和工会点，长按打开工会商店，当前经验0/3");
 }
 
 TEST(BountyRun, TheGuildsFirstSetIsAppliedTwiceAtTheStart) {
@@ -156,12 +166,6 @@ TEST(BountyRun, TheGuildsFirstSetIsAppliedTwiceAtTheStart) {
     EXPECT_EQ(run.max_cp_add, 3);
     EXPECT_EQ(run.cp_add, 9);
 }
-
-}  // namespace
-}  // namespace fief::test
-
-namespace fief::test {
-namespace {
 
 TEST_F(BountiesTest, AcceptingSummonsCopiesWorthStrengthTimesLevelTimesTen) {
     auto guild = std::dynamic_pointer_cast<AANo8>(w->put(1, 1, "AANo8", 1));

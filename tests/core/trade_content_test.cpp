@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "core/game/main_controller.h"
-
 #include "core/trade_fixture.h"
 
 namespace fief::test {
@@ -32,7 +31,8 @@ TEST(TradeContent, OrdersCoverEveryLevelAndNeedReachableConsumables) {
         if (o->has_second_need()) {
             EXPECT_TRUE(goods.count(o->task_need_two)) << id;
             EXPECT_LE(o->task_need_two_level, 5) << id;
-            EXPECT_FALSE(o->task_need_two == o->task_need_one && o->task_need_two_level == o->task_need_one_level)
+            EXPECT_FALSE(o->task_need_two == o->task_need_one &&
+                         o->task_need_two_level == o->task_need_one_level)
                 << "order " << id << " names one item and level twice";
         }
         EXPECT_GT(o->task_reward_exp, 0) << id;
@@ -47,7 +47,8 @@ TEST(TradeContent, ShopsHaveFourRepeatableGoodsAtTheirLowestDifficulty) {
     for (const Case& c : {Case{1, 2}, Case{2, 5}}) {
         int repeatable = 0;
         for (const auto& [id, g] : w.services.item_manager.shop_data_dic) {
-            if ((g->shop_no == 0 || g->shop_no == c.shop_no) && g->min_difficulty <= c.lowest_difficulty && !g->only_one)
+            if ((g->shop_no == 0 || g->shop_no == c.shop_no) && g->min_difficulty <= c.lowest_difficulty &&
+                !g->only_one)
                 ++repeatable;
             if (g->is_buff_goods()) {
                 EXPECT_TRUE(ToolManager::is_known_buff(g->buff_name)) << id;
@@ -63,7 +64,8 @@ TEST(TradeContent, ShopsHaveFourRepeatableGoodsAtTheirLowestDifficulty) {
 TEST(TradeContent, BountiesCoverEveryLevelAndSummonBountyEnemies) {
     World w;
     const auto& dic = w.services.item_manager.money_reward_level_dic;
-    const std::set<std::string> kinds{"mRENo1", "mRENo2", "mRENo3", "mRENo4", "mRENo5", "mRENo6", "mRENo7", "mRENo8"};
+    const std::set<std::string> kinds{"mRENo1", "mRENo2", "mRENo3", "mRENo4",
+                                      "mRENo5", "mRENo6", "mRENo7", "mRENo8"};
     for (std::int64_t l = 1; l <= 9; ++l) {
         ASSERT_TRUE(dic.count(l) && !dic.at(l).empty()) << l;
         for (const auto& b : dic.at(l)) EXPECT_TRUE(kinds.count(b->task_object_one)) << b->id;
@@ -76,15 +78,17 @@ TEST(TradeContent, BrokenRowsAreSkippedWithOneLinePerRow) {
     auto write = [&](const char* name, const char* text) {
         std::ofstream(data.path / "json" / std::filesystem::u8path(name)) << text;
     };
-    write("任务表.json",
-          R"({"data": [{"id": 1, "task_level": 1, "task_name": "a", "task_need_one": "x", "task_need_one_level": 1,
+    write(
+        "任务表.json",
+        R"({"data": [{"id": 1, "task_level": 1, "task_name": "a", "task_need_one": "x", "task_need_one_level": 1,
               "task_need_one_num": 1, "task_reward_gold_level": 1, "task_reward_gold_num": 1, "task_reward_exp": 1},
              {"id": 2, "task_level": "1"},
              {"id": 3, "task_level": 1, "task_name": "c", "task_need_one": "x", "task_need_one_level": 1,
               "task_need_one_num": 1, "task_reward_gold_level": 1, "task_reward_gold_num": 1, "task_reward_exp": 1,
               "task_need_two": "y"}]})");
-    write("商品表.json",
-          R"({"data": [{"id": 1, "shop_no": 0, "data_name": "a", "rarity": 0, "price": 5, "type": 1, "min_difficulty": 1,
+    write(
+        "商品表.json",
+        R"({"data": [{"id": 1, "shop_no": 0, "data_name": "a", "rarity": 0, "price": 5, "type": 1, "min_difficulty": 1,
               "buff_name": "没有这个", "buff_num": 1},
              {"id": 2, "shop_no": 0, "data_name": "b", "rarity": 0, "price": 5, "type": 2, "min_difficulty": 1,
               "prop_object": "mNo99"},
@@ -98,7 +102,8 @@ TEST(TradeContent, BrokenRowsAreSkippedWithOneLinePerRow) {
     EXPECT_TRUE(im.money_reward_level_dic.empty());
     std::size_t trade_lines = 0;
     for (const auto& line : w.services.error_log.lines)
-        if (line.find("任务表") != std::string::npos || line.find("商品表") != std::string::npos) ++trade_lines;
+        if (line.find("任务表") != std::string::npos || line.find("商品表") != std::string::npos)
+            ++trade_lines;
     EXPECT_EQ(trade_lines, 4u);
 }
 
@@ -107,7 +112,8 @@ TEST(TradeStart, ANewRunStartsTheSystemsItsDifficultyHas) {
         std::int64_t level;
         bool orders, bounties;
     };
-    for (const Case& c : {Case{1, false, false}, Case{2, true, false}, Case{4, true, false}, Case{5, true, true}}) {
+    for (const Case& c :
+         {Case{1, false, false}, Case{2, true, false}, Case{4, true, false}, Case{5, true, true}}) {
         World w;
         GameMainData& run = run_on(w, c.level);
         EXPECT_EQ(bool(run.gold_shop), c.orders) << c.level;
@@ -122,12 +128,6 @@ TEST(TradeStart, ANewRunStartsTheSystemsItsDifficultyHas) {
         }
     }
 }
-
-}  // namespace
-}  // namespace fief::test
-
-namespace fief::test {
-namespace {
 
 TEST(TradeStart, ALoadedRunKeepsItsListsShopsAndPanels) {
     World w;

@@ -4,17 +4,17 @@
 
 #include <set>
 
+#include "core/fixture.h"
 #include "core/modules/enemy/bounty.h"
 #include "core/modules/module.h"
 #include "core/modules/order/order_buildings.h"
 #include "core/systems/trade.h"
-#include "core/fixture.h"
 
 namespace fief::test {
 
 // A consumable of the item family as the census sees it (type "杂物").
 class TestCrate : public Module {
-public:
+  public:
     FIEF_MODULE_CLASS(TestCrate)
     TestCrate(std::string shown, std::int64_t lvl, std::string kind = "杂物") {
         name = std::move(shown);
@@ -28,8 +28,8 @@ inline ModulePtr crate(const std::string& name, std::int64_t level, const std::s
     return std::make_shared<TestCrate>(name, level, kind);
 }
 
-inline std::shared_ptr<Order> make_order(std::int64_t id, std::int64_t level, std::string need, std::int64_t need_level,
-                                         std::int64_t num) {
+inline std::shared_ptr<Order> make_order(std::int64_t id, std::int64_t level, std::string need,
+                                         std::int64_t need_level, std::int64_t num) {
     auto o = std::make_shared<Order>();
     o->id = id;
     o->task_name = "订单" + std::to_string(id);

@@ -6,7 +6,7 @@ namespace fief::test {
 namespace {
 
 class OrdersTest : public WorldTest {
-protected:
+  protected:
     GameMainData& run = w->bare_run();
     ToolManager& tools = w->tools();
 
@@ -33,7 +33,8 @@ TEST_F(OrdersTest, OrderLevelFollowsTheChamberLevel) {
         std::int64_t chamber;  // 0: no chamber
         std::set<std::int64_t> levels;
     };
-    for (const Case& c : {Case{0, {1}}, Case{1, {1}}, Case{4, {2, 3, 4}}, Case{6, {4, 5}}, Case{8, {5}}, Case{20, {5}}}) {
+    for (const Case& c :
+         {Case{0, {1}}, Case{1, {1}}, Case{4, {2, 3, 4}}, Case{6, {4, 5}}, Case{8, {5}}, Case{20, {5}}}) {
         run.one_only_dic.clear();
         if (c.chamber) run.one_only_dic["商会"] = w->make("AANo4", c.chamber);
         std::set<std::int64_t> seen;
@@ -222,7 +223,8 @@ TEST_F(OrdersTest, WorkshopSwitchesAtTheFirstCallOfAHoldAndThenEveryFourth) {
         shop->long_press(cell);
         seen.push_back(shop->remark);
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"木材", "木材", "木材", "木材", "石头", "石头", "石头", "石头", "食物"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"木材", "木材", "木材", "木材", "石头", "石头", "石头", "石头",
+                                              "食物"}));
     EXPECT_EQ(shop->switch_type, 1);
 }
 
@@ -242,12 +244,6 @@ TEST_F(OrdersTest, WorkshopPriceGoodsLevelAndFoodPerBout) {
     m->next_bout();
     EXPECT_EQ(run.cereal() - before, ToolManager::get_pro_num_by_level(3) + 2);
 }
-
-}  // namespace
-}  // namespace fief::test
-
-namespace fief::test {
-namespace {
 
 TEST_F(OrdersTest, ChamberTapRecruitsAMercenaryNextToItWhenGoldAndRoomAllow) {
     auto chamber = w->put(2, 2, "AANo4", 2);
@@ -305,12 +301,6 @@ TEST_F(OrdersTest, WorkshopBoxesFulfilAnOrderEndToEnd) {
     EXPECT_EQ(run.module_cell_dic.size(), 2u) << "the workshop and one gold coin";
 }
 
-}  // namespace
-}  // namespace fief::test
-
-namespace fief::test {
-namespace {
-
 TEST_F(OrdersTest, ADamagedOrderCannotFloodThePlacementQueue) {
     auto order = make_order(1, 1, "成箱的粮食", 1, 1);
     order->task_reward_gold_num = 1'000'000'000'000;
@@ -318,7 +308,8 @@ TEST_F(OrdersTest, ADamagedOrderCannotFloodThePlacementQueue) {
     put_crates("成箱的粮食", 1, 1);
     ASSERT_TRUE(deliver_order(0));
     // The crate left the board; the coins fill it and the rest wait, up to the cap.
-    EXPECT_EQ(static_cast<std::int64_t>(run.enemy_arr.size() + run.module_cell_dic.size()), max_modules_per_action);
+    EXPECT_EQ(static_cast<std::int64_t>(run.enemy_arr.size() + run.module_cell_dic.size()),
+              max_modules_per_action);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 namespace fief::test {
 namespace {
 
-std::shared_ptr<ShopData> goods(std::int64_t id, std::int64_t shop_no, std::int64_t price, std::string buff = "资源上限",
-                                double amount = 10) {
+std::shared_ptr<ShopData> goods(std::int64_t id, std::int64_t shop_no, std::int64_t price,
+                                std::string buff = "资源上限", double amount = 10) {
     auto g = std::make_shared<ShopData>();
     g->item_no = id;
     g->shop_no = shop_no;
@@ -26,7 +26,7 @@ std::shared_ptr<ShopData> item_goods(std::int64_t id, std::string prop) {
 }
 
 class ShopsTest : public WorldTest {
-protected:
+  protected:
     GameMainData& run = w->bare_run();
     ToolManager& tools = w->tools();
 
@@ -69,13 +69,15 @@ TEST_F(ShopsTest, EachShopCarriesItsOwnGoodsUpToTheRunsDifficulty) {
 }
 
 TEST_F(ShopsTest, RedrawOffersFourDistinctGoodsAsCopies) {
-    shops_from({goods(1, 0, 10), goods(2, 0, 10), goods(3, 0, 10), goods(4, 0, 10), goods(5, 0, 10), goods(6, 0, 10)});
+    shops_from({goods(1, 0, 10), goods(2, 0, 10), goods(3, 0, 10), goods(4, 0, 10), goods(5, 0, 10),
+                goods(6, 0, 10)});
     for (int i = 0; i < 50; ++i) {
         redraw_shop(gold(), 0);
         ASSERT_EQ(gold().now_shop_data_list.size(), 4u);
         EXPECT_EQ(offered(gold()).size(), 4u);
     }
-    EXPECT_NE(gold().now_shop_data_list[0], w->services.item_manager.shop_data_dic[gold().now_shop_data_list[0]->item_no])
+    EXPECT_NE(gold().now_shop_data_list[0],
+              w->services.item_manager.shop_data_dic[gold().now_shop_data_list[0]->item_no])
         << "the offer holds copies, never the catalogue rows";
 }
 

@@ -7,37 +7,19 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "core/systems/difficulty.h"
 #include "core/systems/difficulty_buff.h"
 #include "core/systems/end_of_run.h"
-#include "core/systems/run_start.h"
 
-#if __has_include("core/systems/difficulty.h")
-#include "core/systems/difficulty.h"
-#define FIEF_HAVE_DIFFICULTY 1
-#endif
 
 namespace fief::app {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-std::shared_ptr<DifficultyBuff> record_of(std::int64_t level) {
-#ifdef FIEF_HAVE_DIFFICULTY
-    return difficulty_record(level);
-#else
-    auto& dic = ctx().item_manager.difficulty_dic;
-    auto it = dic.find(level);
-    return it == dic.end() ? nullptr : it->second;
-#endif
-}
+std::shared_ptr<DifficultyBuff> record_of(std::int64_t level) { return difficulty_record(level); }
 
-bool has_neighbour(std::int64_t level, int direction) {
-#ifdef FIEF_HAVE_DIFFICULTY
-    return difficulty_neighbour(level, direction) != nullptr;
-#else
-    return record_of(level + direction) != nullptr;
-#endif
-}
+bool has_neighbour(std::int64_t level, int direction) { return difficulty_neighbour(level, direction) != nullptr; }
 
 QString html_escape(const std::string& s) { return q(s).toHtmlEscaped(); }
 }  // namespace
@@ -75,10 +57,8 @@ DifficultyItem::DifficultyItem(App& app, std::shared_ptr<DifficultyBuff> record,
     if (!record_) return;
 
     const DifficultyBuff& d = *record_;
-    std::string color = "FFFFFF";
+    const std::string color = difficulty_name_color(d.level);
     QString body;
-#ifdef FIEF_HAVE_DIFFICULTY
-    color = difficulty_name_color(d.level);
     locked_ = difficulty_locked(d.level);
     const std::string fastest = difficulty_fastest_text(d.level);
     for (const DifficultyLine& line : difficulty_desc_lines(d)) {
@@ -87,10 +67,6 @@ DifficultyItem::DifficultyItem(App& app, std::shared_ptr<DifficultyBuff> record,
             body += QString("<span style=\"color:#%1\">%2</span>").arg(q(line.color), html_escape(line.value));
         body += "<br>";
     }
-#else
-    const std::string fastest;
-    if (!d.desc.empty()) body = html_escape(d.desc);
-#endif
     name_->setText(q(d.name));
     name_->setStyleSheet(q("color:#" + color + ";"));
     fastest_->setText(q(fastest));
@@ -98,18 +74,21 @@ DifficultyItem::DifficultyItem(App& app, std::shared_ptr<DifficultyBuff> record,
     desc_->setText(body);
     lock_->setVisible(locked_);
     hint->setVisible(!locked_);
+    // The whole item is one button: its texts must not take the pointer.
+    for (QLabel* l : findChildren<QLabel*>()) {
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 }
 
 void DifficultyItem::resizeEvent(QResizeEvent*) { lock_->setGeometry(rect()); }
 
+void DifficultyItem::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
 void DifficultyItem::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || !record_ || locked_) return;
     if (!rect().contains(e->position().toPoint())) return;
-#ifdef FIEF_HAVE_DIFFICULTY
     choose_difficulty(record_->level);
-#else
-    start_run(record_);
-#endif
 }
 
 DifficultyPage::DifficultyPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {

@@ -31,6 +31,8 @@ public:
     bool locked() const { return locked_; }
 
 protected:
+    // Taking the press makes the release come back here, wherever it lands.
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 

@@ -44,11 +44,14 @@ IntensifyItem::IntensifyItem(const Intensify& up, QWidget* parent) : QFrame(pare
     lay->addWidget(prize_);
     lay->addWidget(label_, 1);
     lay->addWidget(owned_);
+    for (QLabel* l : {prize_, label_, owned_}) l->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QString IntensifyItem::label() const { return label_->text(); }
 bool IntensifyItem::owned_mark() const { return !owned_->isHidden(); }
 bool IntensifyItem::prize_mark() const { return !prize_->isHidden(); }
+
+void IntensifyItem::mousePressEvent(QMouseEvent* e) { e->accept(); }
 
 void IntensifyItem::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && on_release) on_release();

@@ -29,6 +29,8 @@ public:
     std::function<void()> on_release;
 
 protected:
+    // Taking the press makes the release come back here, wherever it lands.
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:

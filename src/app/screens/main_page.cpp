@@ -17,12 +17,9 @@
 #include "core/game/main_controller.h"
 #include "core/modules/module.h"
 #include "core/rules/gestures.h"
+#include "core/turn/bout_cycle.h"
 #include "core/util/format.h"
 
-#if __has_include("core/turn/bout_cycle.h")
-#include "core/turn/bout_cycle.h"
-#define FIEF_HAVE_BOUT_CYCLE 1
-#endif
 
 namespace fief::app {
 
@@ -34,11 +31,7 @@ std::string one_line(std::string s) {
     return s;
 }
 
-void run_bout() {
-#ifdef FIEF_HAVE_BOUT_CYCLE
-    next_bout_press();
-#endif
-}
+void run_bout() { next_bout_press(); }
 
 // A panel that acts like a button: the whole area takes the press.
 class PressPanel : public QWidget {

@@ -15,7 +15,7 @@ namespace {
 constexpr std::int64_t max_row_count = max_modules_per_action;
 
 class RowReader {
-public:
+  public:
     RowReader(const nlohmann::json& row, std::string file) : row_(row), file_(std::move(file)) {}
 
     bool integer(const char* key, std::int64_t& out, bool required = true) {
@@ -59,7 +59,7 @@ public:
         return false;
     }
 
-private:
+  private:
     bool missing(const char* key) { return reject(std::string("missing ") + key); }
     bool bad(const char* key) { return reject(std::string("bad ") + key); }
     const nlohmann::json& row_;
@@ -75,8 +75,9 @@ void ItemManager::load_all_task_data() {
     for (const auto& row : load_rows(file)) {
         RowReader r(row, file);
         auto o = std::make_shared<Order>();
-        if (!r.integer("id", o->id) || !r.integer("task_level", o->level) || !r.text("task_name", o->task_name) ||
-            !r.text("task_need_one", o->task_need_one) || !r.integer("task_need_one_level", o->task_need_one_level) ||
+        if (!r.integer("id", o->id) || !r.integer("task_level", o->level) ||
+            !r.text("task_name", o->task_name) || !r.text("task_need_one", o->task_need_one) ||
+            !r.integer("task_need_one_level", o->task_need_one_level) ||
             !r.integer("task_need_one_num", o->task_need_one_num) ||
             !r.integer("task_reward_gold_level", o->task_reward_gold_level) ||
             !r.integer("task_reward_gold_num", o->task_reward_gold_num) ||
@@ -87,8 +88,9 @@ void ItemManager::load_all_task_data() {
                 !r.integer("task_need_two_level", o->task_need_two_level) ||
                 !r.integer("task_need_two_num", o->task_need_two_num))
                 continue;
-            if (!o->task_need_two.empty() && (!r.in_range("task_need_two_level", o->task_need_two_level, 1, 99) ||
-                                              !r.in_range("task_need_two_num", o->task_need_two_num, 1, max_row_count)))
+            if (!o->task_need_two.empty() &&
+                (!r.in_range("task_need_two_level", o->task_need_two_level, 1, 99) ||
+                 !r.in_range("task_need_two_num", o->task_need_two_num, 1, max_row_count)))
                 continue;
         }
         if (!r.in_range("task_level", o->level, 1, 5) ||
@@ -114,13 +116,16 @@ void ItemManager::load_all_shop_data() {
     for (const auto& row : load_rows(file)) {
         RowReader r(row, file);
         auto g = std::make_shared<ShopData>();
-        if (!r.integer("id", g->item_no) || !r.integer("shop_no", g->shop_no) || !r.text("data_name", g->data_name) ||
-            !r.integer("rarity", g->rarity) || !r.integer("price", g->price) || !r.integer("type", g->type) ||
+        if (!r.integer("id", g->item_no) || !r.integer("shop_no", g->shop_no) ||
+            !r.text("data_name", g->data_name) || !r.integer("rarity", g->rarity) ||
+            !r.integer("price", g->price) || !r.integer("type", g->type) ||
             !r.integer("min_difficulty", g->min_difficulty) || !r.flag("only_one", g->only_one) ||
             !r.text("prop_object", g->prop_object, false))
             continue;
-        if (r.has("buff_name") && (!r.text("buff_name", g->buff_name) || !r.real("buff_num", g->buff_num))) continue;
-        if (!r.in_range("shop_no", g->shop_no, 0, 2) || !r.in_range("price", g->price, 0, 1'000'000'000)) continue;
+        if (r.has("buff_name") && (!r.text("buff_name", g->buff_name) || !r.real("buff_num", g->buff_num)))
+            continue;
+        if (!r.in_range("shop_no", g->shop_no, 0, 2) || !r.in_range("price", g->price, 0, 1'000'000'000))
+            continue;
         if (g->is_buff_goods()) {
             if (!ToolManager::is_known_buff(g->buff_name)) {
                 r.reject("unknown buff_name " + g->buff_name);
@@ -147,8 +152,9 @@ void ItemManager::load_all_money_reward_data() {
         if (!r.integer("id", b->id) || !r.text("money_reward_name", b->money_reward_name) ||
             !r.integer("money_reward_level", b->money_reward_level) ||
             !r.integer("money_reward_strength", b->money_reward_strength) ||
-            !r.integer("money_reward_num", b->money_reward_num) || !r.text("task_object_one", b->task_object_one) ||
-            !r.integer("task_num_one", b->task_num_one) || !r.integer("task_num_level", b->task_num_level))
+            !r.integer("money_reward_num", b->money_reward_num) ||
+            !r.text("task_object_one", b->task_object_one) || !r.integer("task_num_one", b->task_num_one) ||
+            !r.integer("task_num_level", b->task_num_level))
             continue;
         if (!r.in_range("money_reward_level", b->money_reward_level, 1, 9) ||
             !r.in_range("task_num_one", b->task_num_one, 1, max_row_count) ||

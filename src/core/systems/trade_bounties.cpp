@@ -66,9 +66,13 @@ std::int64_t money_reward_refresh_in() {
     return run ? 7 - (run->bout() % 7) : 0;
 }
 
-std::string money_reward_page_title() { return format("当前悬赏（%s回合后刷新）", money_reward_refresh_in()); }
+std::string money_reward_page_title() {
+    return format("当前悬赏（%s回合后刷新）", money_reward_refresh_in());
+}
 
-std::string money_reward_level_text(const MoneyReward& b) { return format("难度LV%s", b.money_reward_level); }
+std::string money_reward_level_text(const MoneyReward& b) {
+    return format("难度LV%s", b.money_reward_level);
+}
 
 std::string money_reward_points_text(const MoneyReward& b) {
     return format("奖励工会点：\n%s", money_reward_card_points(b));

@@ -15,7 +15,8 @@ GameMainData* need_run(CommandResult& out) {
 }
 
 // A 1-based position in a list of `size` entries.
-bool arg_position(const CommandArgs& a, std::size_t i, std::size_t size, std::size_t& index, CommandResult& out) {
+bool arg_position(const CommandArgs& a, std::size_t i, std::size_t size, std::size_t& index,
+                  CommandResult& out) {
     std::int64_t n = 0;
     if (!arg_int(a, i, n, out)) return false;
     if (n < 1 || static_cast<std::size_t>(n) > size) {

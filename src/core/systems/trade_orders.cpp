@@ -13,7 +13,9 @@ namespace fief {
 namespace {
 
 // Only consumable items count for orders, whatever else shares their name.
-bool is_consumable(const ModulePtr& m) { return m && m->type == "杂物"; }
+bool is_consumable(const ModulePtr& m) {
+    return m && m->type == "杂物";
+}
 
 // How many cells each census key must hold: two needs of one item and level add up.
 std::map<std::string, std::int64_t> required_counts(const Order& o) {
@@ -25,14 +27,17 @@ std::map<std::string, std::int64_t> required_counts(const Order& o) {
 
 }  // namespace
 
-std::string census_key(const std::string& name, std::int64_t level) { return format("%sLV%s", name, level); }
+std::string census_key(const std::string& name, std::int64_t level) {
+    return format("%sLV%s", name, level);
+}
 
 OrderCensus take_order_census() {
     OrderCensus census;
     auto* run = current_run();
     if (!run) return census;
     for (const auto& cell : run->cell_arr)
-        if (is_consumable(cell->data)) census[census_key(cell->data->name, cell->data->level)].push_back(cell);
+        if (is_consumable(cell->data))
+            census[census_key(cell->data->name, cell->data->level)].push_back(cell);
     return census;
 }
 
@@ -45,7 +50,9 @@ bool order_fulfilled(const Order& order, const OrderCensus& census) {
     return true;
 }
 
-bool order_fulfilled(const Order& order) { return order_fulfilled(order, take_order_census()); }
+bool order_fulfilled(const Order& order) {
+    return order_fulfilled(order, take_order_census());
+}
 
 std::int64_t order_reward_exp(const Order& order) {
     auto* run = current_run();
@@ -68,9 +75,11 @@ bool deliver_order(std::size_t index) {
         std::string key;
         std::int64_t num;
     };
-    std::vector<Take> takes{{census_key(order->task_need_one, order->task_need_one_level), order->task_need_one_num}};
+    std::vector<Take> takes{
+        {census_key(order->task_need_one, order->task_need_one_level), order->task_need_one_num}};
     if (order->has_second_need())
-        takes.push_back({census_key(order->task_need_two, order->task_need_two_level), order->task_need_two_num});
+        takes.push_back(
+            {census_key(order->task_need_two, order->task_need_two_level), order->task_need_two_num});
     std::vector<std::pair<CellPtr, ModulePtr>> counted;
     std::map<std::string, std::size_t> used;
     for (const auto& t : takes) {
@@ -116,16 +125,20 @@ std::int64_t order_refresh_in() {
     return (7 - shorter) - run->order_create_time;
 }
 
-std::string order_page_title() { return format("当前订单（%s回合后刷新）", order_refresh_in()); }
+std::string order_page_title() {
+    return format("当前订单（%s回合后刷新）", order_refresh_in());
+}
 
 std::string order_needs_text(const Order& o) {
     std::string text = format("%sLV%s x %s\n", o.task_need_one, o.task_need_one_level, o.task_need_one_num);
-    if (o.has_second_need()) text += format("%sLV%s x %s", o.task_need_two, o.task_need_two_level, o.task_need_two_num);
+    if (o.has_second_need())
+        text += format("%sLV%s x %s", o.task_need_two, o.task_need_two_level, o.task_need_two_num);
     return text;
 }
 
 std::string order_rewards_text(const Order& o) {
-    return format("奖励金币LV%s x %s\n奖励经验%s", o.task_reward_gold_level, o.task_reward_gold_num, order_reward_exp(o));
+    return format("奖励金币LV%s x %s\n奖励经验%s", o.task_reward_gold_level, o.task_reward_gold_num,
+                  order_reward_exp(o));
 }
 
 }  // namespace fief

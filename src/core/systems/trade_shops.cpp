@@ -11,7 +11,9 @@ namespace fief {
 
 namespace {
 
-bool is_gold_shop(const Shop& shop) { return shop.no == gold_shop_no; }
+bool is_gold_shop(const Shop& shop) {
+    return shop.no == gold_shop_no;
+}
 
 IdCountMap* purchases_of(const Shop& shop) {
     auto* run = current_run();
@@ -35,7 +37,9 @@ void pay(const Shop& shop, std::int64_t amount) {
     }
 }
 
-const char* shortage_text(const Shop& shop) { return is_gold_shop(shop) ? "金币不足" : "悬赏点不足"; }
+const char* shortage_text(const Shop& shop) {
+    return is_gold_shop(shop) ? "金币不足" : "悬赏点不足";
+}
 
 ShopPtr make_shop(std::int64_t no) {
     auto* run = current_run();
@@ -44,7 +48,8 @@ ShopPtr make_shop(std::int64_t no) {
     shop->no = no;
     const std::int64_t own = no == gold_shop_no ? 1 : 2;
     for (const auto& [id, goods] : ctx().item_manager.shop_data_dic)
-        if ((goods->shop_no == 0 || goods->shop_no == own) && goods->min_difficulty <= run->difficulty_level())
+        if ((goods->shop_no == 0 || goods->shop_no == own) &&
+            goods->min_difficulty <= run->difficulty_level())
             shop->shop_data_list.push_back(goods);
     return shop;
 }
@@ -100,7 +105,9 @@ void redraw_shop(Shop& shop, std::int64_t count) {
     }
 }
 
-std::int64_t shop_refresh_fee(const Shop& shop) { return shop.manual_refresh_count * 10 + 20; }
+std::int64_t shop_refresh_fee(const Shop& shop) {
+    return shop.manual_refresh_count * 10 + 20;
+}
 
 bool shop_manual_refresh(Shop& shop) {
     const std::int64_t fee = shop_refresh_fee(shop);
@@ -153,7 +160,9 @@ bool shop_buy(Shop& shop, std::size_t index) {
     return true;
 }
 
-std::string shop_title(const Shop& shop) { return is_gold_shop(shop) ? "金币商店" : "悬赏商店"; }
+std::string shop_title(const Shop& shop) {
+    return is_gold_shop(shop) ? "金币商店" : "悬赏商店";
+}
 
 std::string shop_countdown_text(const Shop& shop) {
     auto* run = current_run();
@@ -166,7 +175,9 @@ std::string shop_currency_text(const Shop& shop) {
     return format(is_gold_shop(shop) ? "拥有金币：%s" : "拥有悬赏点：%s", currency_of(shop));
 }
 
-std::string shop_refresh_text(const Shop& shop) { return format("刷新（消耗%s）", shop_refresh_fee(shop)); }
+std::string shop_refresh_text(const Shop& shop) {
+    return format("刷新（消耗%s）", shop_refresh_fee(shop));
+}
 
 std::string shop_price_text(const ShopData& goods) {
     return goods.buy_num > 0 ? std::string("已售完") : format("购买：%s", goods.price);
@@ -179,9 +190,11 @@ std::string shop_detail_text(const ShopData& goods) {
 
 std::string shop_help_text(const Shop& shop) {
     if (is_gold_shop(shop))
-        return "商会：\nLV2：订单经验+20%\nLV3：订单数量+1\nLV4：雇佣兵强化+0.5\nLV5：订单间隔-1\nLV6：订单经验+80%\nLV7："
+        return "商会：\nLV2：订单经验+20%\nLV3：订单数量+1\nLV4：雇佣兵强化+0.5\nLV5：订单间隔-"
+               "1\nLV6：订单经验+80%\nLV7："
                "资源等级上限+1\nLV8：钱袋使用次数+1\nLV9：雇佣兵强化+2";
-    return "冒险工会：\nLV 2：士兵战力+6%\nLV 3：悬赏数量+1\nLV 4：悬赏工会点数+30%\nLV 5：士兵战力+12%\nLV 6：悬赏工会点数+"
+    return "冒险工会：\nLV 2：士兵战力+6%\nLV 3：悬赏数量+1\nLV 4：悬赏工会点数+30%\nLV 5：士兵战力+12%\nLV "
+           "6：悬赏工会点数+"
            "60%\nLV 7：士兵等级上限+1\nLV 8：士兵战力+18%\nLV 9：士兵战力+24%";
 }
 

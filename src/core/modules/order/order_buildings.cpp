@@ -87,10 +87,13 @@ BuffMap AANo4::buff_set(std::int64_t l) const {
 std::int64_t AANo4::recruit_level() const {
     const std::int64_t cap = 5 + intensify_value(&IntensifyLevel::soldier_level_up);
     // The price list ends at level 10.
-    return std::clamp<std::int64_t>(std::min(level, cap), 1, static_cast<std::int64_t>(recruit_prices.size()));
+    return std::clamp<std::int64_t>(std::min(level, cap), 1,
+                                    static_cast<std::int64_t>(recruit_prices.size()));
 }
 
-std::int64_t AANo4::recruit_price() const { return recruit_prices[static_cast<std::size_t>(recruit_level() - 1)]; }
+std::int64_t AANo4::recruit_price() const {
+    return recruit_prices[static_cast<std::size_t>(recruit_level() - 1)];
+}
 
 void AANo4::click(const CellPtr& cell) {
     auto* run = current_run();
@@ -148,8 +151,10 @@ void AANo8::long_press(const CellPtr&) {
 std::string AANo8::get_desc() {
     const double* growth = buff.find("战力成长");
     const double* recovery = buff.find("战力恢复");
-    return format("唯一：战力成长+%s，战力恢复+%s，可接受悬赏，击败悬赏敌人来获取经验和工会点，长按打开工会商店，当前经验%s/%s",
-                  growth ? *growth : 0.0, recovery ? *recovery : 0.0, now_exp, max_exp);
+    return format(
+        "唯一：战力成长+%s，战力恢复+%"
+        "s，可接受悬赏，击败悬赏敌人来获取经验和工会点，长按打开工会商店，当前经验%s/%s",
+        growth ? *growth : 0.0, recovery ? *recovery : 0.0, now_exp, max_exp);
 }
 
 // ---------------- workshop ----------------
@@ -162,8 +167,12 @@ ONo1::ONo1() {
     remark = "食物";
 }
 
-std::int64_t ONo1::price() const { return by_level(workshop_prices, level); }
-std::int64_t ONo1::goods_level() const { return by_level(workshop_goods_levels, level); }
+std::int64_t ONo1::price() const {
+    return by_level(workshop_prices, level);
+}
+std::int64_t ONo1::goods_level() const {
+    return by_level(workshop_goods_levels, level);
+}
 
 void ONo1::click(const CellPtr& cell) {
     auto* run = current_run();
@@ -184,7 +193,8 @@ void ONo1::click(const CellPtr& cell) {
             if (run->stone() < p) return;
             goods = "MNo3";
             break;
-        default: return;
+        default:
+            return;
     }
     ModulePtr box = module_registry().make(goods);
     if (!box) return;
@@ -207,10 +217,13 @@ void ONo1::long_press(const CellPtr& cell) {
 }
 
 void ONo1::next_bout() {
-    if (auto* run = current_run()) run->add_cereal(ToolManager::get_pro_num_by_level(level) + run->pNo1_free_count);
+    if (auto* run = current_run())
+        run->add_cereal(ToolManager::get_pro_num_by_level(level) + run->pNo1_free_count);
 }
 
-std::string ONo1::get_desc() { return format("消耗%s%s，生成一个LV%s成箱的物品，长按切换", price(), remark, goods_level()); }
+std::string ONo1::get_desc() {
+    return format("消耗%s%s，生成一个LV%s成箱的物品，长按切换", price(), remark, goods_level());
+}
 
 void ONo1::visit_fields(FieldVisitor& v) {
     Module::visit_fields(v);

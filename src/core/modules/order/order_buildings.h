@@ -13,7 +13,7 @@ std::int64_t trade_building_max_exp(std::int64_t level);
 
 // A unique building that levels up from experience and carries a buff set per level.
 class TradeHall : public Module {
-public:
+  public:
     std::int64_t now_exp = 0;
     std::int64_t max_exp = 1;
 
@@ -21,18 +21,18 @@ public:
     void update_level() override;
     void visit_fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     virtual BuffMap buff_set(std::int64_t level) const = 0;
     virtual const char* achievement() const = 0;
     // True when a long press should open the shop: none before, or the last one over 500 ms ago.
     bool shop_press_due();
 
-private:
+  private:
     std::optional<std::int64_t> last_press_ms_;
 };
 
 class AANo4 : public TradeHall {
-public:
+  public:
     FIEF_MODULE_CLASS(AANo4)
     AANo4();
     void click(const CellPtr& cell) override;
@@ -43,26 +43,26 @@ public:
     std::int64_t recruit_level() const;
     std::int64_t recruit_price() const;
 
-protected:
+  protected:
     BuffMap buff_set(std::int64_t level) const override;
     const char* achievement() const override { return "achievement_chamber_of_Commerce"; }
 };
 
 class AANo8 : public TradeHall {
-public:
+  public:
     FIEF_MODULE_CLASS(AANo8)
     AANo8();
     void click(const CellPtr&) override {}
     void long_press(const CellPtr& cell) override;
     std::string get_desc() override;
 
-protected:
+  protected:
     BuffMap buff_set(std::int64_t level) const override;
     const char* achievement() const override { return "achievement_adventure"; }
 };
 
 class ONo1 : public Module {
-public:
+  public:
     FIEF_MODULE_CLASS(ONo1)
     ONo1();
     // 1 food, 2 wood, 3 stone.
@@ -78,7 +78,7 @@ public:
     std::int64_t price() const;
     std::int64_t goods_level() const;
 
-private:
+  private:
     double press_counter_ = 0;
 };
 
