@@ -255,6 +255,36 @@ TEST_F(EnemyTest, StrikesOnSoldiers) {
     EXPECT_TRUE(r().enemy_arr.empty());
 }
 
+TEST_F(EnemyTest, ArrivalStrikesOnALoneSoldier) {
+    struct Case {
+        const char* cls;
+        std::int64_t level;
+        std::int64_t soldier_loses;
+        std::int64_t territory_loses;
+    };
+    const Case cases[] = {
+        {"ENo1", 2, 0, 0},          // no arrival effect
+        {"ENo9", 3, 0, 3},          // scout: the territory at once
+        {"ENo10", 2, 900, 0},       // three strikes of 300 on the only soldier
+        {"ENo11", 2, 400, 0},       // the strongest soldier
+        {"ENo14", 1, 300, 0},
+        {"MENo2", 2, 200, 0},       // 20 * level * strength on every soldier
+        {"MENo4", 3, 600, 0},       // one random strike
+        {"MRENo6", 1, 300, 0},      // drain
+        {"MRENo8", 2, 1000, 0},     // breath
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cls);
+        w->bare_run();
+        auto s = probe(4, 3, 10000);
+        r().enemy_arr.push_back(w->make(c.cls, c.level));
+        r().set_enemy();
+        EXPECT_EQ(s->cp, 10000 - c.soldier_loses);
+        EXPECT_EQ(r().hp(), 100 - c.territory_loses);
+        EXPECT_EQ(at(0, 0)->class_name(), c.cls);
+    }
+}
+
 TEST_F(EnemyTest, CavalryStrikesThreeTimesAtRandom) {
     auto s = probe(2, 2, 1000);
     enemy(0, 0, "ENo10", 1);

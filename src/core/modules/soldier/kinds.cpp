@@ -130,6 +130,7 @@ std::int64_t MartialSoldier::need() const {
 }
 
 void MartialSoldier::add_martial_arts_exp(std::int64_t amount) {
+    ModulePtr keep = weak_from_this().lock();  // a promotion may drop the board's hold on it
     martial_arts_exp += amount;
     // A promotion takes this soldier off the board: what is left over is lost.
     while (!promoted_ && level < max_level && need() > 0 && martial_arts_exp >= need()) {
