@@ -30,6 +30,7 @@ private slots:
     void failed_and_short_videos();
     void settings_keep_volumes();
     void intensify_draw_and_choose();
+    void order_panel_mark();
 };
 
 void FlowTest::start_home_difficulty_main_end_home() {
@@ -258,6 +259,22 @@ void FlowTest::intensify_draw_and_choose() {
     for (auto* item : scr->items()) owned += item->owned_mark();
     QCOMPARE(owned, 1);
     QCOMPARE(scr->gemstone_line()->text(), QString("当前拥有宝石：25，10宝石一次"));
+}
+
+void FlowTest::order_panel_mark() {
+    AppWorld w;
+    MainPage* page = w.start_run(2);
+    QVERIFY(!page->order_panel()->isHidden());
+    QVERIFY(page->order_mark()->isHidden());
+    int bouts = 0;
+    while (page->order_mark()->isHidden() && bouts < 30) {
+        page->next_bout_button()->click();
+        for (auto* ask : w.overlays<AskOverlay>()) ask->answer(false);
+        ++bouts;
+    }
+    QVERIFY2(!page->order_mark()->isHidden(), "no order refresh within 30 bouts");
+    QTest::mouseClick(page->order_panel(), Qt::LeftButton);
+    QVERIFY(page->order_mark()->isHidden());
 }
 
 QTEST_MAIN(FlowTest)

@@ -31,7 +31,10 @@ std::string one_line(std::string s) {
     return s;
 }
 
-void run_bout() { next_bout_press(); }
+void run_bout() {
+    if (auto* mc = ctx().game.scene_as<MainController>()) mc->_on_button_pressed();
+    else next_bout_press();
+}
 
 // A panel that acts like a button: the whole area takes the press.
 class PressPanel : public QWidget {
@@ -103,21 +106,37 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     threat_text_->setObjectName("sideText");
     tl->addWidget(threat_text_);
     side->addWidget(threat_panel_);
-    order_panel_ = new PressPanel(this, [this] { app_.services().game.open_page("page/order/order_page"); });
+    order_panel_ = new PressPanel(this, [this] {
+        if (auto* mc = app_.services().game.scene_as<MainController>()) mc->order_new_mark = false;
+        refresh_marks();
+        app_.services().game.open_page("page/order/order_page");
+    });
     order_panel_->setObjectName("sidePanel");
-    auto* ol = new QVBoxLayout(order_panel_);
+    auto* ol = new QHBoxLayout(order_panel_);
     ol->setContentsMargins(6, 2, 6, 2);
     auto* order_text = new QLabel("📋 订单", order_panel_);
     order_text->setObjectName("sideText");
     ol->addWidget(order_text);
+    order_mark_ = new QLabel("新", order_panel_);
+    order_mark_->setObjectName("newMark");
+    order_mark_->hide();
+    ol->addWidget(order_mark_);
     side->addWidget(order_panel_);
-    bounty_panel_ = new PressPanel(this, [this] { app_.services().game.open_page("page/money_reward/money_reward_page"); });
+    bounty_panel_ = new PressPanel(this, [this] {
+        if (auto* mc = app_.services().game.scene_as<MainController>()) mc->money_reward_new_mark = false;
+        refresh_marks();
+        app_.services().game.open_page("page/money_reward/money_reward_page");
+    });
     bounty_panel_->setObjectName("sidePanel");
-    auto* bl = new QVBoxLayout(bounty_panel_);
+    auto* bl = new QHBoxLayout(bounty_panel_);
     bl->setContentsMargins(6, 2, 6, 2);
     auto* bounty_text = new QLabel("🎯 悬赏", bounty_panel_);
     bounty_text->setObjectName("sideText");
     bl->addWidget(bounty_text);
+    bounty_mark_ = new QLabel("新", bounty_panel_);
+    bounty_mark_->setObjectName("newMark");
+    bounty_mark_->hide();
+    bl->addWidget(bounty_mark_);
     side->addWidget(bounty_panel_);
     side->addStretch(1);
     video_ = bar_button("📺 扩建", "videoButton", this);
@@ -193,7 +212,10 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     flash_->hide();
 
     connect(board_, &BoardArea::geometry_changed, this, &MainPage::layout_cells);
-    connect(next_bout_, &QPushButton::pressed, this, [] { run_bout(); });
+    connect(next_bout_, &QPushButton::pressed, this, [this] {
+        run_bout();
+        refresh_marks();
+    });
     connect(delete_, &QPushButton::pressed, this, [] { delete_selected(); });
     connect(help_, &QPushButton::pressed, this, [this] { app_.services().game.show_message_box(help_text().toStdString(), ""); });
     connect(attributes_, &QPushButton::pressed, this, [this] {
@@ -210,7 +232,6 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     bus.enroll(EventId::ADD_ENEMY_PROGRESS, token_, [this](const EventArgs& a) {
         if (const auto* text = event_arg<std::string>(a, 0)) threat_text_->setText(q(*text));
     });
-    bus.enroll(EventId::NEXT_BOUT_EXECUTE, token_, [](const EventArgs&) { run_bout(); });
     bus.enroll(EventId::EDICT, token_, [this](const EventArgs&) { app_.services().game.open_page("page/module/edict_page"); });
     bus.enroll(EventId::CHICK_AANO6, token_, [this](const EventArgs&) { app_.services().game.open_page("page/module/research_page"); });
     bus.enroll(EventId::GOLD_SHOP, token_, [this](const EventArgs&) { app_.services().game.open_page("page/shop/shop", "gold_shop"); });
@@ -234,7 +255,17 @@ MainPage::~MainPage() = default;
 void MainPage::bind_run() {
     run_token_.emplace();
     run_ = app_.services().game.game_main_data;
-    if (run_) run_->update_hp.connect(*run_token_, [this](std::int64_t c) { on_hp(c); });
+    if (!run_) return;
+    run_->update_hp.connect(*run_token_, [this](std::int64_t c) { on_hp(c); });
+    // The bout cycle refreshes orders and bounties just before it adds the bout's
+    // gains to the stores, and every store write is announced: the marks follow then.
+    run_->update_cereal.connect(*run_token_, [this](std::int64_t) { refresh_marks(); });
+}
+
+void MainPage::refresh_marks() {
+    auto* mc = app_.services().game.scene_as<MainController>();
+    order_mark_->setVisible(mc && mc->order_new_mark);
+    bounty_mark_->setVisible(mc && mc->money_reward_new_mark);
 }
 
 void MainPage::read_game_save() {

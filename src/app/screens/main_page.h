@@ -71,6 +71,7 @@ public:
     QPushButton* attributes_button() const { return attributes_; }
     QWidget* order_panel() const { return order_panel_; }
     QWidget* bounty_panel() const { return bounty_panel_; }
+    QLabel* order_mark() const { return order_mark_; }
     SellZone* sell_zone() const { return sell_; }
     // Opacity of the red flash (0 when it does not show).
     double flash_opacity() const;
@@ -91,6 +92,7 @@ private:
     void ask_video();
     void on_video_result(const std::string& code);
     void read_game_save();
+    void refresh_marks();
 
     App& app_;
     LifeToken token_;
@@ -109,6 +111,8 @@ private:
     QLabel* threat_text_;
     QWidget* threat_panel_;
     QWidget* order_panel_;
+    QLabel* order_mark_;
+    QLabel* bounty_mark_;
     QWidget* bounty_panel_;
     QWidget* flash_;
     QGraphicsOpacityEffect* flash_effect_;

@@ -265,9 +265,13 @@ void CellView::paintEvent(QPaintEvent*) {
     f.setPixelSize(static_cast<int>(s * (two_lines ? 0.13 : 0.15)));
     f.setBold(true);
     p.setFont(f);
-    p.setPen(QColor(0, 0, 0, 150));
     const QRectF name_rect(2, s * 0.50, s - 4, s * 0.30);
-    p.drawText(name_rect.translated(1, 1), Qt::AlignCenter, look_.name);
+    // A dark band keeps coloured names readable on every family's tint.
+    const QRectF band = p.boundingRect(name_rect, Qt::AlignCenter, look_.name).adjusted(-5, -1, 5, 1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 120));
+    p.drawRoundedRect(band, 4, 4);
+    p.setBrush(Qt::NoBrush);
     p.setPen(name_color);
     p.drawText(name_rect, Qt::AlignCenter, look_.name);
     // Level, top left.

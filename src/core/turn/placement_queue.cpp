@@ -19,9 +19,12 @@ void GameMainData::set_enemy() {
     ToolManager& tools = ctx().tool_manager;
     std::unordered_set<const Module*> placed;
     // The live list: a module appended by an arrival effect is visited in this walk.
+    // Once the board is found full, only a placement could free a cell again, so
+    // the rest of the walk places nothing and need not search.
     for (std::size_t i = 0; i < enemy_arr.size(); ++i) {
         ModulePtr m = enemy_arr[i];
-        if (!m || !tools.find_nearest_empty_coordinate({0, 0})) continue;
+        if (!m) continue;
+        if (!tools.find_nearest_empty_coordinate({0, 0})) break;
         placed.insert(m.get());
         tools.add_cell({0, 0}, m);
     }

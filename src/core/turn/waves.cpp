@@ -7,6 +7,7 @@
 #include "core/game/services.h"
 #include "core/modules/enemy/enemy.h"
 #include "core/modules/registry.h"
+#include "core/save/field_copy.h"
 #include "core/save/json_fields.h"
 #include "core/util/format.h"
 
@@ -37,6 +38,8 @@ std::optional<WaveFigures> wave_figures(const ModulePtr& m) {
 
 ModulePtr copy_module(const ModulePtr& m) {
     if (!m) return nullptr;
+    // Field by field when the kind holds no nested records: a wave makes many copies.
+    if (ModulePtr fresh = module_registry().make(m->class_name()); fresh && copy_plain_fields(*m, *fresh)) return fresh;
     return JsonReader().module(nlohmann::json::parse(JsonWriter().module(m).dump()));
 }
 
