@@ -8,7 +8,10 @@ namespace fief::test {
 
 class EdictTest : public WorldTest {
 protected:
-    void SetUp() override { w->bare_run(); }
+    void SetUp() override {
+        w->bare_run();
+        e().edict_unlock = true;
+    }
     GameMainData& r() { return w->run(); }
     Edict& e() { return *r().editc; }
     std::string last_message() const { return w->shell.messages.empty() ? "" : w->shell.messages.back().text; }
@@ -24,6 +27,12 @@ TEST_F(EdictTest, PointsGrowByHalfTheRunLevelEveryBout) {
 }
 
 TEST_F(EdictTest, CostMustBeExceededNotMet) {
+    e().edict_unlock = false;
+    e().edict_num = 100;
+    EXPECT_FALSE(issue_edict(3, 2)) << "locked";
+    EXPECT_TRUE(w->shell.messages.empty());
+    e().edict_unlock = true;
+
     e().edict_num = 20.0;
     EXPECT_FALSE(issue_edict(3, 2));
     EXPECT_EQ(last_message(), "资源不足");
@@ -89,6 +98,7 @@ TEST_F(EdictTest, EliteRecruitWaitsWhenTheBoardIsFull) {
     if (!module_registry().contains("SNo3")) GTEST_SKIP() << "the elite soldier is not built yet";
     w->bare_run(1, 1);
     w->put(0, 0, "PNo1", 1);
+    e().edict_unlock = true;
     e().edict_num = 100;
     ASSERT_TRUE(issue_edict(4, 2));
     ASSERT_EQ(r().enemy_arr.size(), 1u);
@@ -108,6 +118,7 @@ TEST_F(EdictTest, ScreenTextsScaleWithTheMansionLevel) {
 }
 
 TEST_F(EdictTest, MansionRaisesLifeLimitAndOpensEdictsOnlyWhenUnlocked) {
+    e().edict_unlock = false;
     std::vector<ModulePtr> sent;
     LifeToken token;
     w->services.event_manager.enroll(EventId::EDICT, token, [&](const EventArgs& a) {

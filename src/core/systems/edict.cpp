@@ -101,6 +101,8 @@ bool issue_edict(int k, std::int64_t l) {
     GameMainData* run = current_run();
     if (!run || !run->editc || k < 1 || k > 4 || l < 1) return false;
     Edict& e = *run->editc;
+    // Only the edict screen issues edicts, and it opens only once they are unlocked.
+    if (!e.edict_unlock) return false;
     // A running edict has no button; refusing it here keeps a second screen
     // from issuing it again and overwriting the amount kept for its removal.
     if (e.time_of(k) > 0) return false;

@@ -48,8 +48,8 @@ std::string edict_row_desc(int k, std::int64_t mansion_level);
 std::string edict_row_state(const Edict& e, int k);
 
 // Issues edict k (1..4) from a mansion of level L for the current run. Shows
-// "激活成功" or "资源不足"; an edict whose timer still runs is refused and
-// changes nothing. Returns whether it was issued.
+// "激活成功" or "资源不足"; while edicts are locked or the edict's timer still
+// runs it is refused and changes nothing. Returns whether it was issued.
 bool issue_edict(int k, std::int64_t mansion_level);
 
 }  // namespace fief
