@@ -27,6 +27,7 @@ void register_screens(AppWindow& w) {
     w.page_factories["home/achievements"] = make<AchievementsPage>();
     w.page_factories["home/intensify_page"] = make<IntensifyScreen>();
     w.page_factories["page/Construction/construction_page"] = make<ConstructionPage>();
+    w.page_factories["page/enemy_precious_whow/enemy_precious_show"] = make<ThreatPage>();
 }
 
 }  // namespace fief::app
