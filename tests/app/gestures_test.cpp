@@ -1,6 +1,5 @@
 // The board's gestures through real press, move and release events on the window.
 #include "app_fixture.h"
-
 #include "core/modules/module.h"
 
 using namespace fief;
@@ -33,7 +32,7 @@ struct Probe : Module {
 
 class GestureTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void tap_selects_and_second_tap_clicks();
     void slow_press_selects_without_frame();
     void long_press_repeats();
