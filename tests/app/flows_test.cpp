@@ -160,6 +160,15 @@ void FlowTest::resume_from_save() {
 }
 
 void FlowTest::failed_and_short_videos() {
+    {
+        // Declining hides the extension offer for the rest of this main screen.
+        AppWorld w;
+        MainPage* page = w.start_run();
+        page->video_button()->click();
+        w.overlay<AskOverlay>()->no_button()->click();
+        QVERIFY(page->video_button()->isHidden());
+        QVERIFY(!w.app->ads().current());
+    }
     AppWorld w;
     w.start_run();
     MainPage* page = w.main();

@@ -56,6 +56,8 @@ void GestureTest::merge_that_grows_the_board() {
     w.drop(old_dragged, w.centre(w.view(0, 1)));
     // The run reached level 5 during the merge: a new line, new views, no trace of the dragged farmland.
     QCOMPARE(run.level(), std::int64_t{5});
+    QCOMPARE(w.main()->top()->level_label()->text(), QString("5"));
+    QVERIFY(w.main()->top()->exp_label()->text().startsWith("（"));
     QCOMPARE(w.main()->cells().size(), static_cast<std::size_t>(run.wide() * run.long_()));
     QCOMPARE(w.main()->cells().size(), std::size_t{25});
     QVERIFY(guard.isNull());  // the retired view is gone after the frame
