@@ -17,6 +17,14 @@ struct Plain : Module {
         type = "杂物";
     }
 };
+struct Wordy : Plain {
+    FIEF_MODULE_CLASS(TestWordy)
+    std::string get_desc() override {
+        std::string s;
+        for (int i = 0; i < 12; ++i) s += "每回合增加武学经验，击杀敌人获得更多经验。";
+        return s;
+    }
+};
 }  // namespace
 
 class CellLookTest : public QObject {
@@ -25,6 +33,7 @@ class CellLookTest : public QObject {
     void remark_rules_in_order();
     void enemy_statuses_and_description();
     void swap_leaves_no_stale_remarks();
+    void long_description_keeps_board_still();
     void threat_panel_and_screen();
 };
 
@@ -112,6 +121,33 @@ void CellLookTest::swap_leaves_no_stale_remarks() {
     QCOMPARE(w.view(0, 0)->look().name, QString("农田"));
     QVERIFY(!w.view(0, 0)->look().left_remark_shown);
     QVERIFY(w.view(0, 1)->look().left_remark_shown);
+}
+
+void CellLookTest::long_description_keeps_board_still() {
+    AppWorld w;
+    w.empty_board();
+    w.place(0, 0, std::make_shared<Wordy>());
+    w.place(0, 1, std::make_shared<Plain>());
+    w.settle();
+    const QRect before = w.view(4, 3)->geometry();
+    QLabel* desc = w.main()->desc_label();
+
+    w.tap(w.view(0, 1));
+    w.settle();
+    QVERIFY(desc->isVisible());
+    const int height = desc->height();
+    const int normal_px = QFontInfo(desc->font()).pixelSize();
+    QCOMPARE(w.view(4, 3)->geometry(), before);
+
+    w.tap(w.view(0, 0));
+    w.settle();
+    QCOMPARE(desc->height(), height);
+    QCOMPARE(w.view(4, 3)->geometry(), before);
+    QVERIFY(QFontInfo(desc->font()).pixelSize() < normal_px);  // the long text is set smaller to fit
+
+    w.tap(w.view(0, 1));
+    w.settle();
+    QCOMPARE(QFontInfo(desc->font()).pixelSize(), normal_px);
 }
 
 QTEST_MAIN(CellLookTest)

@@ -57,6 +57,53 @@ class PressPanel : public QWidget {
     std::function<void()> on_press_;
 };
 
+// The description panel keeps one height whatever it shows, so the board above
+// never moves under the finger; a text too long for it is set in a smaller size.
+class FitLabel : public QLabel {
+  public:
+    static constexpr int kLines = 3;
+    static constexpr int kSmallestPx = 9;
+
+    explicit FitLabel(QWidget* parent) : QLabel(parent) {}
+
+    void set_fitted(const QString& text) {
+        setText(text);
+        fit();
+    }
+    // Called once the style sheet has given the panel its padding and font.
+    void settle_height() {
+        ensurePolished();
+        base_ = font();
+        settled_ = true;
+        const QMargins m = contentsMargins();
+        setFixedHeight(QFontMetrics(base_).lineSpacing() * kLines + m.top() + m.bottom() + 2 * margin() + 4);
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        fit();
+    }
+
+  private:
+    void fit() {
+        if (!settled_) return;
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        if (area.width() <= 0) return;
+        QFont f = base_;
+        const int start = base_.pixelSize() > 0 ? base_.pixelSize() : QFontInfo(base_).pixelSize();
+        for (int px = start; px >= kSmallestPx; --px) {
+            f.setPixelSize(px);
+            const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, area.width(), 1 << 20),
+                                                            Qt::TextWordWrap | alignment(), text());
+            if (need.height() <= area.height()) break;
+        }
+        if (f != font()) setFont(f);
+    }
+    QFont base_;
+    bool settled_ = false;
+};
+
 QPushButton* bar_button(const QString& text, const char* name, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
@@ -159,11 +206,12 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
 
     // Description panel with the delete button.
     auto* desc_row = new QHBoxLayout;
-    desc_ = new QLabel(this);
+    auto* desc = new FitLabel(this);
+    desc_ = desc;
     desc_->setObjectName("descPanel");
     desc_->setWordWrap(true);
-    desc_->setMinimumHeight(56);
     desc_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    desc->settle_height();
     desc_->hide();
     desc_row->addWidget(desc_, 1);
     delete_ = bar_button("🗑 删除", "deleteButton", this);
@@ -345,11 +393,12 @@ void MainPage::on_select(const CellPtr& cell) {
     const ModulePtr& m = cell->data;
     if (m->is_enemy()) {
         const double* hp = m->life();
-        desc_->setText(q(format("%s LV%s hp：%s \n %s", one_line(m->name), m->level,
-                                hp ? static_cast<std::int64_t>(*hp) : 0, m->get_desc())));
+        static_cast<FitLabel*>(desc_)->set_fitted(
+            q(format("%s LV%s hp：%s \n %s", one_line(m->name), m->level,
+                     hp ? static_cast<std::int64_t>(*hp) : 0, m->get_desc())));
         delete_->hide();
     } else {
-        desc_->setText(
+        static_cast<FitLabel*>(desc_)->set_fitted(
             q(format("%s LV%s/%s \n %s", one_line(m->name), m->level, m->max_level, m->get_desc())));
         delete_->setVisible(!m->only_one);
     }
