@@ -363,13 +363,24 @@ AchievementsPage::AchievementsPage(App& app, QWidget* parent) : DimLayer(parent)
     title->setObjectName("pageTitle");
     title->setAlignment(Qt::AlignCenter);
     lay->addWidget(title);
+    // Wrapped before they join the layout, so the panel is tall enough for every line.
+    auto add_line = [&](const QString& text) {
+        auto* l = new QLabel(text, panel);
+        l->setWordWrap(true);
+        lay->addWidget(l);
+    };
     const auto& got = app.store().achievements();
-    if (got.empty()) lay->addWidget(new QLabel("还没有获得成就。通关难度3、4、5可获得成就。", panel));
-    for (const auto& id : got) lay->addWidget(new QLabel(q("🏅 " + id), panel));
+    if (got.empty()) add_line("还没有获得成就。通关难度3、4、5可获得成就。");
+    for (const auto& id : got) add_line(q("🏅 " + id));
     for (const auto& [board, best] : app.store().best_scores())
-        lay->addWidget(new QLabel(q(format("⏱ %s：最快 %s 回合", board, best)), panel));
+        add_line(q(format("⏱ %s：最快 %s 回合", board, best)));
     auto* close = menu_button("关闭", "closeButton", panel);
     lay->addWidget(close);
+    // Centred in a wider layer, the panel would be sized for the layer's width,
+    // where the wrapped lines fit on fewer rows than they take at its own width.
+    panel->ensurePolished();
+    for (auto* c : panel->findChildren<QWidget*>()) c->ensurePolished();
+    panel->setMinimumHeight(lay->totalHeightForWidth(panel->maximumWidth()));
     outer->addStretch(1);
     outer->addWidget(panel, 0, Qt::AlignHCenter);
     outer->addStretch(1);
@@ -377,7 +388,6 @@ AchievementsPage::AchievementsPage(App& app, QWidget* parent) : DimLayer(parent)
         hide();
         deleteLater();
     });
-    for (auto* l : panel->findChildren<QLabel*>()) l->setWordWrap(true);
 }
 
 void AchievementsPage::mousePressEvent(QMouseEvent*) {
