@@ -267,6 +267,10 @@ void FlowTest::intensify_draw_and_choose() {
     for (auto* item : scr->items()) owned += item->owned_mark();
     QCOMPARE(owned, 1);
     QCOMPARE(scr->gemstone_line()->text(), QString("当前拥有宝石：25，10宝石一次"));
+
+    QTest::mouseClick(scr->close_button(), Qt::LeftButton);
+    w.settle();
+    QVERIFY(!w.win().page<IntensifyScreen>());
 }
 
 void FlowTest::order_panel_mark() {

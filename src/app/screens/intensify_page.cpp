@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/app.h"
 
@@ -28,7 +29,7 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent) {
 
 IntensifyItem::IntensifyItem(const Intensify& up, QWidget* parent) : QFrame(parent) {
     setObjectName(up.big_prize_flag ? "intensifyPrize" : "intensifyItem");
-    setFixedSize(96, 112);
+    setFixedSize(96, IntensifyScreen::kItemHeight);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(4, 4, 4, 4);
     prize_ = new QLabel("🌟 大奖", this);
@@ -76,10 +77,17 @@ IntensifyScreen::IntensifyScreen(App& app, QWidget* parent) : DimLayer(parent), 
     outer->setContentsMargins(12, 24, 12, 24);
     outer->addWidget(panel_);
     auto* lay = new QVBoxLayout(panel_);
+    // The panel covers nearly the whole window, so the background press that
+    // closes the screen is hard to find: the close button says it.
+    auto* title_row = new QHBoxLayout;
     auto* title = new QLabel("💎 强化", panel_);
     title->setObjectName("pageTitle");
     title->setAlignment(Qt::AlignCenter);
-    lay->addWidget(title);
+    close_ = button("✕", "closeButton", panel_);
+    title_row->addSpacing(close_->sizeHint().width());
+    title_row->addWidget(title, 1);
+    title_row->addWidget(close_);
+    lay->addLayout(title_row);
 
     auto* head = new QHBoxLayout;
     left_ = button("◀", "arrowButton", panel_);
@@ -119,14 +127,21 @@ IntensifyScreen::IntensifyScreen(App& app, QWidget* parent) : DimLayer(parent), 
     pick_ = new DimLayer(this);
     pick_->setObjectName("pickPanel");
     auto* pick_lay = new QVBoxLayout(pick_);
-    auto* pick_title = new QLabel("选择一项强化", pick_);
+    // A dark card of its own, so the offers do not blend into the strip below.
+    auto* pick_card = new QWidget(pick_);
+    pick_card->setObjectName("pickCard");
+    pick_card->setAttribute(Qt::WA_StyledBackground);
+    auto* card_lay = new QVBoxLayout(pick_card);
+    card_lay->setContentsMargins(16, 12, 16, 16);
+    auto* pick_title = new QLabel("选择一项强化", pick_card);
     pick_title->setObjectName("pickTitle");
     pick_title->setAlignment(Qt::AlignCenter);
-    pick_body_ = new QWidget(pick_);
+    pick_body_ = new QWidget(pick_card);
     new QGridLayout(pick_body_);
+    card_lay->addWidget(pick_title);
+    card_lay->addWidget(pick_body_, 0, Qt::AlignHCenter);
     pick_lay->addStretch(1);
-    pick_lay->addWidget(pick_title);
-    pick_lay->addWidget(pick_body_, 0, Qt::AlignHCenter);
+    pick_lay->addWidget(pick_card, 0, Qt::AlignHCenter);
     pick_lay->addStretch(1);
     pick_->hide();
 
@@ -143,6 +158,10 @@ IntensifyScreen::IntensifyScreen(App& app, QWidget* parent) : DimLayer(parent), 
         refresh();
     });
     connect(video_, &QPushButton::clicked, this, [this] { page_.video_button(); });
+    connect(close_, &QPushButton::clicked, this, [this] {
+        hide();
+        deleteLater();
+    });
     app_.ads().delivered.connect(token_, [this] { refresh(); });
     refresh();
 }
@@ -155,17 +174,35 @@ void IntensifyScreen::refresh() {
     for (auto* i : items_) i->deleteLater();
     items_.clear();
     auto* grid = static_cast<QGridLayout*>(strip_body_->layout());
+    grid->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rows_ = strip_rows();
     if (pack) {
         int n = 0;
-        // Two rows that run sideways: the strip scrolls horizontally.
+        // Rows that run sideways: the strip scrolls horizontally.
         for (const auto& up : pack->intensify_arr) {
             auto* item = new IntensifyItem(*up, strip_body_);
-            grid->addWidget(item, n % 2, n / 2);
+            grid->addWidget(item, n % rows_, n / rows_);
             items_.push_back(item);
             ++n;
         }
     }
     show_pick();
+}
+
+int IntensifyScreen::strip_rows() const {
+    const int h = strip_->viewport()->height() - strip_->horizontalScrollBar()->sizeHint().height();
+    return std::clamp(h / (kItemHeight + 12), 1, 3);
+}
+
+void IntensifyScreen::resizeEvent(QResizeEvent* e) {
+    DimLayer::resizeEvent(e);
+    // The strip's height is known only once laid out: fill it with as many rows as fit.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (strip_rows() != rows_) refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 void IntensifyScreen::show_pick() {

@@ -41,6 +41,7 @@ class IntensifyItem : public QFrame {
 class IntensifyScreen : public DimLayer {
     Q_OBJECT
   public:
+    static constexpr int kItemHeight = 112;
     IntensifyScreen(App& app, QWidget* parent);
 
     IntensifyPage& core() { return page_; }
@@ -50,6 +51,7 @@ class IntensifyScreen : public DimLayer {
     QPushButton* video_button() const { return video_; }
     QPushButton* left_arrow() const { return left_; }
     QPushButton* right_arrow() const { return right_; }
+    QPushButton* close_button() const { return close_; }
     QScrollArea* strip() const { return strip_; }
     QWidget* pick_panel() const { return pick_; }
     const std::vector<IntensifyItem*>& items() const { return items_; }
@@ -58,10 +60,12 @@ class IntensifyScreen : public DimLayer {
 
   protected:
     void mousePressEvent(QMouseEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void show_pick();
+    int strip_rows() const;
     App& app_;
     IntensifyPage page_;
     QWidget* panel_;
@@ -73,6 +77,8 @@ class IntensifyScreen : public DimLayer {
     QPushButton* right_;
     QPushButton* draw_;
     QPushButton* video_;
+    QPushButton* close_;
+    int rows_ = 2;
     QWidget* pick_;
     QWidget* pick_body_;
     std::vector<IntensifyItem*> items_;
