@@ -4,6 +4,7 @@
 #include "app/screens/intensify_page.h"
 #include "app/screens/main_page.h"
 #include "app/screens/outer_pages.h"
+#include "app/screens/pages/pages.h"
 
 namespace fief::app {
 
@@ -25,6 +26,7 @@ void register_screens(AppWindow& w) {
     w.page_factories["music/setting_ui"] = make<SettingPage>();
     w.page_factories["home/achievements"] = make<AchievementsPage>();
     w.page_factories["home/intensify_page"] = make<IntensifyScreen>();
+    register_pages(w);
 }
 
 }  // namespace fief::app
