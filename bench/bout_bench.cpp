@@ -93,6 +93,45 @@ void BM_Bout_LateGame10x10_Disk(benchmark::State& state) {
 }
 BENCHMARK(BM_Bout_LateGame10x10_Disk)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
+// The late-game bout without its save: the bout that waits at the wonder
+// question (it saves before asking) resumes on the answer, so timing the answer
+// times steps 4 to 15 alone. Such bouts are always wave bouts (bout 304 -> 305).
+void BM_Bout_LateGame10x10_RulesOnly(benchmark::State& state) {
+    BenchWorld w(true);
+    late_game_run(w);
+    auto& run = w.run();
+    const auto& wonders = w.services.game.spectacle_id_dic();
+    if (!wonders || wonders->empty()) {
+        state.SkipWithError("no wonders in the catalogue");
+        return;
+    }
+    wonders->begin()->second->unlock = true;
+    const std::size_t waiting = run.enemy_arr.size();
+    const double life = run.hp_raw();
+    for (auto _ : state) {
+        run.set_bout(304);
+        run.spectacle_unlock = true;
+        if (!next_bout_press() || !w.shell.has_question()) {
+            state.SkipWithError("the wonder question did not come");
+            break;
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        w.shell.answer(false);
+        const auto t1 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        if (!w.services.game.can_next_bout || run.bout() != 305) {
+            state.SkipWithError("the bout did not finish on the answer");
+            break;
+        }
+        if (run.enemy_arr.size() > waiting) run.enemy_arr.resize(waiting);
+        if (run.hp_raw() < life / 2) run.set_hp(life);
+        w.shell.clear_log();
+        w.services.game.end_frame();
+    }
+    state.counters["queued"] = static_cast<double>(run.enemy_arr.size());
+}
+BENCHMARK(BM_Bout_LateGame10x10_RulesOnly)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
 // The wave of bout 300 (a wave bout) on a run of the highest difficulty, if any.
 void BM_WaveComposition_Bout300(benchmark::State& state) {
     BenchWorld w;

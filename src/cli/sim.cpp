@@ -46,9 +46,10 @@ double quantile(const std::vector<std::int64_t>& sorted, double q) {
 
 int usage() {
     std::cerr << "usage: fiefdom-cli sim --difficulty L --runs N --seed S [--jobs J] [--table]\n"
-                 "                        [--max-bouts B] [--data DIR]\n"
+                 "                        [--max-bouts B] [--data DIR] [--trace]\n"
                  "Plays N runs with the autoplay bot on difficulty L (0: no difficulty) and prints a JSON\n"
-                 "summary (or a table with --table). The same seed gives the same runs on any number of jobs.\n";
+                 "summary (or a table with --table). The same seed gives the same runs on any number of jobs.\n"
+                 "--trace writes the first run's commands and final record to standard error.\n";
     return 2;
 }
 
@@ -204,6 +205,7 @@ int sim_main(int argc, char** argv) {
         else if (a == "--max-bouts") ok = number(o.max_bouts) && o.max_bouts >= 1;
         else if (a == "--data" && i + 1 < argc) o.data_dir = argv[++i];
         else if (a == "--table") o.table = true;
+        else if (a == "--trace") o.record_commands = true;
         else if (a == "-h" || a == "--help") return usage(), 0;
         else ok = false;
         if (!ok) return usage();
@@ -219,6 +221,11 @@ int sim_main(int argc, char** argv) {
         return 1;
     }
     auto summary = summarize(o, runs, seconds);
+    if (o.record_commands) {
+        // The first run as a driver script, and its final record: a replayable bug report.
+        for (const auto& line : runs.front().command_log) std::cerr << line << "\n";
+        std::cerr << "# final run record: " << runs.front().final_state << "\n";
+    }
     if (o.table) std::cout << summary_table(summary);
     else std::cout << summary.dump(2) << "\n";
     return 0;

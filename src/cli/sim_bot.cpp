@@ -22,7 +22,7 @@ struct Want {
     std::int64_t at_most;  // stop building this kind once this many stand
 };
 constexpr Want build_plan[] = {
-    {1, 2},  {7, 2},  {8, 2},  {5, 1},  {13, 1}, {11, 1}, {15, 1}, {1, 4},  {7, 3},  {8, 3},  {46, 1},
+    {1, 2},  {7, 2},  {8, 2},  {5, 1},  {37, 1}, {13, 1}, {11, 1}, {15, 1}, {1, 4},  {7, 3},  {8, 3},  {46, 1},
     {9, 1},  {10, 1}, {28, 1}, {37, 1}, {14, 1}, {24, 1}, {16, 1}, {23, 1}, {33, 2}, {34, 1}, {35, 1},
     {36, 1}, {32, 1}, {5, 2},  {38, 1}, {13, 2}, {11, 2}, {18, 1},
 };
@@ -55,6 +55,7 @@ public:
             if (run()->bout() > options_.max_bouts) break;
             take_turn();
             if (finished()) break;
+            shot_.clear();
             auto r = cmd("bout");
             if (!r.ok) break;
             if (r.data.value("ran", false)) ++result_.bouts;
@@ -129,6 +130,8 @@ private:
     void take_turn() {
         for (int i = 0; i < 40 && !finished() && merge_once(); ++i) {}
         for (int i = 0; i < 12 && !finished() && fight_once(); ++i) {}
+        for (int i = 0; i < 6 && !finished() && shoot_once(); ++i) {}
+        collect();
         if (finished()) return;
         attack_stage();
         if (finished()) return;
@@ -189,6 +192,38 @@ private:
         }
         return false;
     }
+
+    // A ready siege engine fires at the toughest enemy.
+    bool shoot_once() {
+        std::vector<Placed> enemies;
+        const Placed* engine = nullptr;
+        auto b = board();
+        for (const auto& p : b) {
+            if (p.m->is_enemy()) enemies.push_back(p);
+        }
+        if (enemies.empty()) return false;
+        for (const auto& p : b) {
+            if (!p.m->is_equipment() || shot_.count(p.m.get())) continue;
+            engine = &p;
+            break;
+        }
+        if (!engine) return false;
+        std::sort(enemies.begin(), enemies.end(), [](const Placed& x, const Placed& y) { return life_of(x.m) > life_of(y.m); });
+        shot_.insert(engine->m.get());  // one try per engine and bout
+        auto r = cmd("drop " + at(engine->c) + " " + at(enemies.front().c));
+        if (r.ok && !refused()) ++result_.actions["shoot"];
+        return true;
+    }
+
+    // Taps resource tokens and loot: a player collects them.
+    void collect() {
+        for (const auto& p : board()) {
+            if (finished()) return;
+            if (p.m->type != "资源" && p.m->type != "珍贵资源") continue;
+            if (cmd("click " + at(p.c)).ok && !tools().module_at(p.c)) ++result_.actions["collect"];
+        }
+    }
+    ToolManager& tools() { return services_.tool_manager; }
 
     // Attacks the current stage only when the soldiers on the board can beat it now.
     void attack_stage() {
@@ -308,6 +343,7 @@ private:
     CommandTable table_;
     RunResult result_;
     bool won_ = false, lost_ = false;
+    std::set<const Module*> shot_;  // engines already tried this bout
 };
 
 }  // namespace

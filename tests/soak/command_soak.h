@@ -27,9 +27,11 @@ public:
         classes_ = module_registry().names();
     }
 
-    // Verbs the soak leaves out: leaving the driver, listing, debug writes of raw fields.
+    // Verbs the soak leaves out: leaving the driver, listing, debug writes of raw fields,
+    // and the driver's own tools (snapshots, the clock).
     static const std::set<std::string>& skipped() {
-        static const std::set<std::string> s{"quit", "help", "set", "state", "seed"};
+        static const std::set<std::string> s{"quit", "help", "set", "state", "seed",
+                                             "gemstones", "own", "snapshot", "compare", "clock"};
         return s;
     }
 

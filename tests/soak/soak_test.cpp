@@ -48,8 +48,8 @@ std::string soak_one(std::uint64_t seed, std::int64_t commands, std::int64_t& ac
         auto broken = broken_invariants(w.services, w.shell.has_question());
         for (auto& b : stores.take()) broken.push_back(b);
         if (!broken.empty()) return report(broken.front());
-        // A finished run starts again, as a player would from the end screen.
-        if (current_run() && current_run()->run_over && !w.shell.has_question()) {
+        // A finished or abandoned run starts again, as a player would from the end or home screen.
+        if ((!current_run() || current_run()->run_over) && !w.shell.has_question()) {
             history.push_back(first);
             table.run(first);
             w.services.game.end_frame();

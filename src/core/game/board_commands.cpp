@@ -126,6 +126,15 @@ void register_board_commands(CommandTable& t, RecordingShell& shell) {
             double v = value.get<double>();
             if ((a[1] == "long" || a[1] == "wide") && (v < 1 || v > max_board_side))
                 return out.fail(a[1] + " must be 1.." + std::to_string(max_board_side));
+            // A smaller board would leave placed modules on cells that no longer exist.
+            if (a[1] == "long" || a[1] == "wide") {
+                const auto n = static_cast<std::int64_t>(v);
+                for (const auto& [key, m] : run->module_cell_dic) {
+                    Coord c;
+                    if (parse_coord_key(key, c) && ((a[1] == "long" && c.y >= n) || (a[1] == "wide" && c.x >= n)))
+                        return out.fail(a[1] + " " + a[2] + " would leave the module on " + key + " off the board");
+                }
+            }
             it->second(*run, v);
             return;
         }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace fief {
@@ -26,6 +28,22 @@ public:
     std::size_t index(std::size_t size) { return static_cast<std::size_t>(range(0, static_cast<std::int64_t>(size) - 1)); }
     template <class T>
     const T& pick(const std::vector<T>& list) { return list[index(list.size())]; }
+
+    // The engine's state as text and back, so that a loaded run draws what it would have drawn;
+    // false (and the state unchanged) when the text is not a state.
+    std::string state() const {
+        std::ostringstream out;
+        out << engine_;
+        return out.str();
+    }
+    bool set_state(const std::string& text) {
+        std::istringstream in(text);
+        std::mt19937_64 e;
+        in >> e;
+        if (in.fail()) return false;
+        engine_ = e;
+        return true;
+    }
 
 private:
     std::mt19937_64 engine_;

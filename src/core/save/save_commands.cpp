@@ -1,5 +1,6 @@
 // Driver commands of the save side: the run save, leaving a run, the meta
 // values, the intensify screen with its rewarded video, and the clock.
+#include <map>
 #include <memory>
 
 #include "core/game/commands.h"
@@ -35,9 +36,26 @@ nlohmann::ordered_json pick_json(const IntensifyPage& page) {
     return list;
 }
 
+void set_gemstones(const std::string& text, CommandResult& out) {
+    std::int64_t n = 0;
+    if (!arg_int({"", text}, 1, n, out)) return;
+    if (n < 0) return out.fail("gemstones are never negative");
+    ctx().game.set_gemstone(n);
+}
+
+void own_upgrade(const std::string& text, CommandResult& out) {
+    std::int64_t id = 0;
+    if (!arg_int({"", text}, 1, id, out)) return;
+    if (!ctx().item_manager.intensify_dic.count(id)) return out.fail("no upgrade " + text);
+    Game& game = ctx().game;
+    auto owned = game.intensify_id_dic();
+    owned[id] = 1;
+    game.set_intensify_id_dic(std::move(owned));
+}
+
 }  // namespace
 
-void register_save_commands(CommandTable& t, RecordingShell&) {
+void register_save_commands(CommandTable& t, RecordingShell& shell) {
     // The intensify screen while it is open in the driver.
     auto page = std::make_shared<std::unique_ptr<IntensifyPage>>();
     auto open_page = [page]() -> IntensifyPage& {
@@ -45,6 +63,27 @@ void register_save_commands(CommandTable& t, RecordingShell&) {
         return **page;
     };
 
+    // Named copies of the run as a save holds it, to compare a reloaded run with.
+    auto snapshots = std::make_shared<std::map<std::string, OrderedJson>>();
+    t.add("snapshot", "snapshot NAME", [snapshots](const CommandArgs& a, CommandResult& out) {
+        if (!arg_count(a, 1, out, "snapshot NAME")) return;
+        if (!current_run()) return out.fail("no run in progress");
+        (*snapshots)[a[1]] = to_json(*current_run(), true);
+    });
+    t.add("compare", "compare NAME", [snapshots](const CommandArgs& a, CommandResult& out) {
+        if (!arg_count(a, 1, out, "compare NAME")) return;
+        auto it = snapshots->find(a[1]);
+        if (it == snapshots->end()) return out.fail("no snapshot " + a[1]);
+        if (!current_run()) return out.fail("no run in progress");
+        const OrderedJson now = to_json(*current_run(), true);
+        auto differences = nlohmann::ordered_json::array();
+        for (auto f = it->second.begin(); f != it->second.end(); ++f)
+            if (!now.contains(f.key()) || now[f.key()] != f.value()) differences.push_back(f.key());
+        for (auto f = now.begin(); f != now.end(); ++f)
+            if (!it->second.contains(f.key())) differences.push_back(f.key());
+        out.data["same"] = differences.empty();
+        out.data["differences"] = std::move(differences);
+    });
     t.add("save", "save", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 0, out, "save")) return;
         if (!current_run()) return out.fail("no run in progress");
@@ -75,26 +114,19 @@ void register_save_commands(CommandTable& t, RecordingShell&) {
         page->reset();
         ctx().save_game_manager.game_re_statr();
     });
-    t.add("meta", "meta [gemstone N | own ID]", [](const CommandArgs& a, CommandResult& out) {
+    t.add("gemstones", "gemstones N", [](const CommandArgs& a, CommandResult& out) {
+        if (arg_count(a, 1, out, "gemstones N")) set_gemstones(a[1], out);
+    });
+    t.add("own", "own ID", [](const CommandArgs& a, CommandResult& out) {
+        if (arg_count(a, 1, out, "own ID")) own_upgrade(a[1], out);
+    });
+    // "meta gemstone N" and "meta own ID" are the longer spellings of the two verbs above.
+    t.add("meta", "meta", [](const CommandArgs& a, CommandResult& out) {
+        if (a.size() == 3 && a[1] == "gemstone") return set_gemstones(a[2], out);
+        if (a.size() == 3 && a[1] == "own") return own_upgrade(a[2], out);
+        if (!arg_count(a, 0, out, "meta")) return;
         Services& s = ctx();
         Game& game = s.game;
-        if (a.size() == 3) {
-            std::int64_t n = 0;
-            if (!arg_int(a, 2, n, out)) return;
-            if (a[1] == "gemstone") {
-                if (n < 0) return out.fail("gemstones are never negative");
-                game.set_gemstone(n);
-            } else if (a[1] == "own") {
-                if (!s.item_manager.intensify_dic.count(n)) return out.fail("no upgrade " + a[2]);
-                auto owned = game.intensify_id_dic();
-                owned[n] = 1;
-                game.set_intensify_id_dic(std::move(owned));
-            } else {
-                return out.fail("usage: meta [gemstone N | own ID]");
-            }
-        } else if (a.size() != 1) {
-            return out.fail("usage: meta [gemstone N | own ID]");
-        }
         out.data["gemstone"] = game.gemstone();
         auto owned = nlohmann::ordered_json::array();
         for (const auto& [id, n] : game.intensify_id_dic()) owned.push_back(id);
@@ -140,11 +172,15 @@ void register_save_commands(CommandTable& t, RecordingShell&) {
         if (p.choose(static_cast<std::size_t>(n - 1))) out.data["chosen"] = id;
         out.data["line"] = p.gemstone_line();
     });
-    t.add("video", "video", [open_page](const CommandArgs& a, CommandResult& out) {
-        if (!arg_count(a, 0, out, "video")) return;
+    // The video button and the answer to its question in one line.
+    t.add("video", "video yes|no", [open_page, &shell](const CommandArgs& a, CommandResult& out) {
+        if (!arg_count(a, 1, out, "video yes|no")) return;
+        if (a[1] != "yes" && a[1] != "no") return out.fail("usage: video yes|no");
         IntensifyPage& p = open_page();
         if (!p.video_button_visible) return out.fail("the video button is hidden");
+        if (shell.has_question()) return out.fail("another question is open");
         p.video_button();
+        shell.answer(a[1] == "yes");
     });
     t.add("ad", "ad CODE", [page](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 1, out, "ad CODE")) return;

@@ -228,6 +228,7 @@ bool SaveGameManager::save_game() {
     SavedGame saved;
     game.game_main_data->name = "game_main_data";
     saved.saved_data.push_back(game.game_main_data);
+    saved.random_state = ctx().tool_manager.random.state();
     return write_run(saved);
 }
 
@@ -236,7 +237,7 @@ bool SaveGameManager::del_game_file() {
     return write_run(empty);
 }
 
-std::shared_ptr<GameMainData> SaveGameManager::read_run_save(std::string* why_out) {
+std::shared_ptr<GameMainData> SaveGameManager::read_run_save(std::string* why_out, std::string* random_state) {
     std::string why;
     std::shared_ptr<GameMainData> found;
     auto text = read_file(run_save_path());
@@ -249,6 +250,7 @@ std::shared_ptr<GameMainData> SaveGameManager::read_run_save(std::string* why_ou
             for (auto& r : saved.saved_data)
                 if (r && r->name == "game_main_data") found = r;
             if (!found) why = "the run save is empty";
+            if (random_state) *random_state = saved.random_state;
         } else {
             run_save_unread_ = true;
             why = "run save refused: " + why;
@@ -263,8 +265,8 @@ bool SaveGameManager::hava_save_game() { return read_run_save() != nullptr; }
 bool SaveGameManager::load_game() {
     Services& s = ctx();
     Game& game = s.game;
-    std::string why;
-    auto run = read_run_save(&why);
+    std::string why, random_state;
+    auto run = read_run_save(&why, &random_state);
     if (!run) {
         if (run_save_unread_) log_line(why);
         game.show_error_message(no_save_text);
@@ -292,6 +294,8 @@ bool SaveGameManager::load_game() {
     }
     run->spectacle_id_dic = wonders;
     game.game_main_data = run;
+    // A state that does not read leaves the source as it is: the run still loads.
+    if (!random_state.empty()) s.tool_manager.random.set_state(random_state);
     s.event_manager.send(EventId::READ_GAME_SAVE, {});
     return true;
 }

@@ -67,7 +67,7 @@ public:
     void game_re_statr_two();
 
     // The saved run, read and checked without touching the game; null (and why) when there is none.
-    std::shared_ptr<GameMainData> read_run_save(std::string* why = nullptr);
+    std::shared_ptr<GameMainData> read_run_save(std::string* why = nullptr, std::string* random_state = nullptr);
 
     // False after the meta save was refused for its version: writing would destroy it.
     bool meta_writable() const { return !meta_refused_; }

@@ -37,9 +37,14 @@ struct GameSaveData : Record {
 // The run save: in practice one run record named "game_main_data".
 struct SavedGame : Record {
     std::vector<std::shared_ptr<GameMainData>> saved_data;
+    // The game's random source when the run was saved: a loaded run goes on as it would have.
+    std::string random_state;
 
     std::string class_name() const override { return "SavedGame"; }
-    void visit_fields(FieldVisitor& v) override { visit_record(v, "saved_data", saved_data); }
+    void visit_fields(FieldVisitor& v) override {
+        visit_record(v, "saved_data", saved_data);
+        v.field("random_state", random_state);
+    }
 };
 
 }  // namespace fief

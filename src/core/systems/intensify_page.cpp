@@ -193,6 +193,7 @@ void IntensifyPage::on_ad_result(const std::string& code) {
     Game& game = ctx().game;
     AdWatch& w = *watch_;
     if (code.rfind("500", 0) == 0) {
+        w.waiting = false;  // a failed video earns nothing, whatever arrives after
         game.show_message_box(format(video_failed_text, code), "");
     } else if (code == "200") {
         w.started_ms = ctx().clock.now_ms();

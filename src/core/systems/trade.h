@@ -21,6 +21,13 @@ namespace fief {
 // it, and a damaged save cannot make the queue grow without bound.
 inline constexpr std::int64_t max_modules_per_action = 100;
 
+// Experience a trade building gains for a level: its square, bounded so that a
+// damaged save's level cannot overflow it.
+inline std::int64_t level_squared(std::int64_t level) {
+    const std::int64_t l = level < 0 ? 0 : level > 1'000'000 ? 1'000'000 : level;
+    return l * l;
+}
+
 // A deep copy of a module through its field list (class kept); null when it cannot be copied.
 ModulePtr clone_module(const ModulePtr& m);
 // Raises (or lowers) a module to exactly `level` through up_level.

@@ -43,7 +43,7 @@ bool accept_money_reward(std::size_t index) {
 
     if (const ModulePtr* guild = run->one_only_dic.find("冒险工会"); guild && *guild) {
         ModulePtr g = *guild;
-        g->add_exp(bounty->task_num_level * bounty->task_num_level);
+        g->add_exp(level_squared(bounty->task_num_level));
         refresh_module_cells(g);
     }
     return true;

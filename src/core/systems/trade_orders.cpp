@@ -112,7 +112,7 @@ bool deliver_order(std::size_t index) {
 
     if (const ModulePtr* chamber = run->one_only_dic.find("商会"); chamber && *chamber) {
         ModulePtr c = *chamber;
-        c->add_exp(order->level * order->level);
+        c->add_exp(level_squared(order->level));
         refresh_module_cells(c);
     }
     return true;
