@@ -39,7 +39,13 @@ TEST_F(WorldTest, EconomyModulesRoundTripThroughTheRunSave) {
     EXPECT_EQ(pile2->data_arr[1]->class_name(), "ANo2");
     EXPECT_EQ(pile2->data_arr[1]->buff.get("资源上限"), 50);
     EXPECT_EQ(at("1,0")->get_desc(), "增加资源上限 80 点");
-    EXPECT_EQ(JsonWriter().write(loaded)["module_cell_dic"], saved["module_cell_dic"]);
+    auto again = JsonWriter().write(loaded)["module_cell_dic"];
+    auto before = saved["module_cell_dic"];
+    EXPECT_EQ(before["0,2"]["cd"], 2);  // shown, not restored
+    EXPECT_EQ(again["0,2"]["cd"], 0);
+    again["0,2"].erase("cd");
+    before["0,2"].erase("cd");
+    EXPECT_EQ(again, before);
 }
 
 }  // namespace fief::test

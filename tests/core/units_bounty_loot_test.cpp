@@ -9,10 +9,11 @@
 namespace fief::test {
 
 class BountyTest : public WorldTest {
-protected:
+  protected:
     void SetUp() override { w->bare_run(); }
     GameMainData& r() { return w->run(); }
-    std::shared_ptr<MREnemy> bounty(std::int64_t x, std::int64_t y, const std::string& cls, std::int64_t level) {
+    std::shared_ptr<MREnemy> bounty(std::int64_t x, std::int64_t y, const std::string& cls,
+                                    std::int64_t level) {
         return std::dynamic_pointer_cast<MREnemy>(w->put(x, y, cls, level));
     }
     std::shared_ptr<Soldier> soldier(std::int64_t x, std::int64_t y, std::int64_t power) {
@@ -115,7 +116,7 @@ TEST_F(BountyTest, AWaitingShadowAssassinThatFallsLeavesTheQueue) {
 }
 
 class LootTest : public WorldTest {
-protected:
+  protected:
     void SetUp() override { w->bare_run(); }
     GameMainData& r() { return w->run(); }
     ModulePtr at(std::int64_t x, std::int64_t y) { return w->tools().module_at({x, y}); }
@@ -164,8 +165,8 @@ TEST_F(LootTest, CoinLevelByBagLevelAndRoll) {
         std::int64_t by_roll[6];
     };
     const Case cases[] = {
-        {1, {1, 1, 1, 1, 1, 2}}, {2, {1, 1, 1, 2, 2, 3}}, {3, {1, 1, 2, 2, 3, 3}}, {4, {2, 2, 2, 3, 3, 4}},
-        {5, {2, 2, 3, 3, 4, 4}}, {6, {3, 3, 3, 4, 4, 5}}, {7, {3, 3, 4, 4, 5, 5}}, {8, {4, 4, 4, 5, 5, 6}},
+        {1, {1, 1, 1, 1, 1, 2}}, {2, {1, 1, 1, 2, 2, 3}},  {3, {1, 1, 2, 2, 3, 3}}, {4, {2, 2, 2, 3, 3, 4}},
+        {5, {2, 2, 3, 3, 4, 4}}, {6, {3, 3, 3, 4, 4, 5}},  {7, {3, 3, 4, 4, 5, 5}}, {8, {4, 4, 4, 5, 5, 6}},
         {9, {4, 4, 5, 5, 6, 6}}, {10, {1, 1, 1, 1, 1, 1}},
     };
     for (const auto& c : cases)

@@ -13,7 +13,7 @@ namespace fief::test {
 namespace {
 // A plain soldier that remembers the kills it was told about.
 class Probe : public Soldier {
-public:
+  public:
     FIEF_MODULE_CLASS(Probe)
     explicit Probe(std::int64_t power) {
         name = "探子";
@@ -35,7 +35,7 @@ CountMap counts(std::initializer_list<std::pair<const char*, std::int64_t>> l) {
 }  // namespace
 
 class EnemyTest : public WorldTest {
-protected:
+  protected:
     void SetUp() override { w->bare_run(); }
     GameMainData& r() { return w->run(); }
     std::shared_ptr<Enemy> enemy(std::int64_t x, std::int64_t y, const std::string& cls, std::int64_t level) {
@@ -174,7 +174,7 @@ TEST_F(EnemyTest, BlinkVoidsTheAttackAfterTheFirstStrikes) {
 }
 
 TEST_F(EnemyTest, MoneyBagLevelFollowsLevelTimesStrength) {
-    const std::pair<double, std::int64_t> cases[] = {{3.6, 1}, {4, 2}, {7.9, 2}, {8, 3}, {12, 4}, {20, 5},
+    const std::pair<double, std::int64_t> cases[] = {{3.6, 1},  {4, 2},  {7.9, 2},  {8, 3},  {12, 4}, {20, 5},
                                                      {31.9, 5}, {32, 6}, {51.9, 6}, {52, 7}, {500, 7}};
     for (const auto& [ls, bag] : cases) EXPECT_EQ(money_bag_level(ls), bag) << ls;
 
@@ -263,15 +263,14 @@ TEST_F(EnemyTest, ArrivalStrikesOnALoneSoldier) {
         std::int64_t territory_loses;
     };
     const Case cases[] = {
-        {"ENo1", 2, 0, 0},          // no arrival effect
-        {"ENo9", 3, 0, 3},          // scout: the territory at once
-        {"ENo10", 2, 900, 0},       // three strikes of 300 on the only soldier
-        {"ENo11", 2, 400, 0},       // the strongest soldier
-        {"ENo14", 1, 300, 0},
-        {"MENo2", 2, 200, 0},       // 20 * level * strength on every soldier
-        {"MENo4", 3, 600, 0},       // one random strike
-        {"MRENo6", 1, 300, 0},      // drain
-        {"MRENo8", 2, 1000, 0},     // breath
+        {"ENo1", 2, 0, 0},                             // no arrival effect
+        {"ENo9", 3, 0, 3},                             // scout: the territory at once
+        {"ENo10", 2, 900, 0},                          // three strikes of 300 on the only soldier
+        {"ENo11", 2, 400, 0},                          // the strongest soldier
+        {"ENo14", 1, 300, 0},   {"MENo2", 2, 200, 0},  // 20 * level * strength on every soldier
+        {"MENo4", 3, 600, 0},                          // one random strike
+        {"MRENo6", 1, 300, 0},                         // drain
+        {"MRENo8", 2, 1000, 0},                        // breath
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cls);
@@ -304,8 +303,8 @@ TEST_F(EnemyTest, HeavyCavalryStrikesOnArrivalAndEveryThirdBout) {
 }
 
 TEST_F(EnemyTest, EnemiesThatStrengthenEnemies) {
-    auto a = enemy(0, 0, "ENo1", 1);  // 60
-    auto b = enemy(0, 1, "ENo2", 1);  // 100
+    auto a = enemy(0, 0, "ENo1", 1);           // 60
+    auto b = enemy(0, 1, "ENo2", 1);           // 100
     auto commander = enemy(0, 2, "ENo15", 1);  // 650
     commander->next_bout();
     EXPECT_EQ(a->hp, 64);
@@ -405,17 +404,23 @@ TEST_F(EnemyTest, TheFightNeverDeletesAModuleThatTookTheAttackersCell) {
 
 TEST_F(EnemyTest, EnginesAndItemsDroppedOnAnEnemy) {
     class Engine : public Module {
-    public:
+      public:
         FIEF_MODULE_CLASS(Engine)
-        Engine() { name = "机"; level = 1; }
+        Engine() {
+            name = "机";
+            level = 1;
+        }
         bool is_equipment() const override { return true; }
         void use_from(const CellPtr&, const CellPtr& target) override { hits.push_back(target->coordinate); }
         std::vector<Coord> hits;
     };
     class Net : public Module {
-    public:
+      public:
         FIEF_MODULE_CLASS(Net)
-        Net() { name = "网"; level = 1; }
+        Net() {
+            name = "网";
+            level = 1;
+        }
         bool is_consumable() const override { return true; }
         bool use_on(const ModulePtr& t) override {
             auto* s = t->statuses();
@@ -447,9 +452,30 @@ TEST_F(EnemyTest, DescriptionsStartWithTheStatuses) {
     boar->status_dic = counts({{"毒素", 2}, {"圣盾", 1}});
     EXPECT_EQ(boar->get_desc(), "毒素2，圣盾1，每回合偷取 10 粮食，对领地造成 1.8 伤害");
     auto mage = enemy(0, 1, "MENo1", 1);
-    EXPECT_EQ(mage->get_desc(), "闪烁1，战力-30%,火球术：被攻击时，对攻击单位造成200的伤害，对领地造成 5 伤害");
+    EXPECT_EQ(mage->get_desc(),
+              "闪烁1，战力-30%,火球术：被攻击时，对攻击单位造成200的伤害，对领地造成 5 伤害");
     EXPECT_EQ(enemy(0, 2, "ENo14", 1)->get_desc(),
               "防御200,登场，每3回合：对最高战力士兵造成300的伤害，每回合对领地造成 9 伤害");
+}
+
+}  // namespace fief::test
+
+namespace fief::test {
+
+// A damaged save may carry any strength: figures saturate or read 0, never undefined.
+TEST_F(EnemyTest, DamagedStrengthsGiveSaturatedFigures) {
+    auto e = std::dynamic_pointer_cast<Enemy>(w->make("ENo1", 1));
+    e->strength = 1e300;
+    e->update_level();
+    EXPECT_GT(e->hp, 9'000'000'000'000'000'000);
+    e->strength = std::nan("");
+    e->update_level();
+    EXPECT_EQ(e->hp, 0);
+    auto s = std::dynamic_pointer_cast<Soldier>(w->make("SNo2", 1));
+    s->strength = -4;
+    r().max_cp_add = 5;
+    s->next_bout();
+    EXPECT_EQ(s->add_cp, 0);
 }
 
 }  // namespace fief::test

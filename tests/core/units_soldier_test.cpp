@@ -8,7 +8,7 @@
 namespace fief::test {
 
 class SoldierTest : public WorldTest {
-protected:
+  protected:
     void SetUp() override { w->bare_run(); }
     GameMainData& r() { return w->run(); }
     template <class T>
@@ -217,7 +217,7 @@ TEST_F(SoldierTest, FirearmLongPressCyclesItsStrength) {
 
 TEST_F(SoldierTest, FirearmShootsOnlyWhenBothStoresExceedThePrice) {
     auto pistol = put<Firearm>(0, 0, "SNo13", 1);
-    pistol->switch_type = 2;  // 8 metal, 2 gunpowder, 400 damage
+    pistol->switch_type = 2;                                        // 8 metal, 2 gunpowder, 400 damage
     auto e = std::dynamic_pointer_cast<Enemy>(w->make("ENo3", 5));  // 750 life
     r().set_max_source(1000);
     r().set_metal(8);
@@ -238,7 +238,8 @@ TEST_F(SoldierTest, FirearmShootsOnlyWhenBothStoresExceedThePrice) {
     EXPECT_EQ(r().metal(), 1);
     EXPECT_EQ(r().gunpowder, 1);
     EXPECT_EQ(e->hp, 750 - 480) << "the shot lands after the poison it just added";
-    EXPECT_EQ(pistol->get_desc(), "毒素1，,战斗力：100/100，攻击前：消耗2火药,8金属，对目标造成400伤害，长按切换攻击强度");
+    EXPECT_EQ(pistol->get_desc(),
+              "毒素1，,战斗力：100/100，攻击前：消耗2火药,8金属，对目标造成400伤害，长按切换攻击强度");
 }
 
 TEST_F(SoldierTest, ApprenticeKillsItsWayToExpert) {
@@ -266,7 +267,9 @@ TEST_F(SoldierTest, MartialExperienceEachBoutRaisesTheLevel) {
     EXPECT_EQ(app->max_cp(), 50);
     EXPECT_EQ(app->cp, 50) << "the level change fills the power, recovery finds it full";
     EXPECT_EQ(app->get_desc(),
-              ",战斗力：50/50，无法合成，每回合增加10点武学经验，击杀敌人获得40*强度*等级的武学经验，等级5时更换成武馆高手LV1，当前经验1/200");
+              ",战斗力：50/"
+              "50，无法合成，每回合增加10点武学经验，击杀敌人获得40*强度*"
+              "等级的武学经验，等级5时更换成武馆高手LV1，当前经验1/200");
 }
 
 TEST_F(SoldierTest, ExpertBecomesMasterAndTheMasterTeachesOnce) {
@@ -284,7 +287,8 @@ TEST_F(SoldierTest, ExpertBecomesMasterAndTheMasterTeachesOnce) {
     master->add_martial_arts_exp(3200 + 5000000);
     EXPECT_EQ(master->level, 7) << "no rise above level 7";
     EXPECT_FALSE(master->can_add_buff_flag);
-    const auto gained = (r().cp_buff - before_buff) + (r().max_cp_add - before_growth) + (r().cp_add - before_rec);
+    const auto gained =
+        (r().cp_buff - before_buff) + (r().max_cp_add - before_growth) + (r().cp_add - before_rec);
     EXPECT_TRUE(gained == 5 || gained == 10 || gained == 30) << gained;
     ASSERT_EQ(w->shell.messages.size(), 1u);
     EXPECT_EQ(w->shell.messages[0].text.rfind("通过武馆大师获得", 0), 0u);
@@ -297,9 +301,12 @@ TEST_F(SoldierTest, ExpertBecomesMasterAndTheMasterTeachesOnce) {
 TEST_F(SoldierTest, ItemsDroppedOnASoldierAreUsed) {
     // A stand-in consumable: the item family's own classes meet soldiers the same way.
     class Salve : public Module {
-    public:
+      public:
         FIEF_MODULE_CLASS(Salve)
-        Salve() { name = "药"; level = 1; }
+        Salve() {
+            name = "药";
+            level = 1;
+        }
         bool is_consumable() const override { return true; }
         bool use_on(const ModulePtr& target) override {
             if (!target->is_soldier()) return false;

@@ -118,9 +118,24 @@ HomePage::HomePage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     lay->addWidget(menu_);
     lay->addStretch(2);
 
+#ifdef Q_OS_ANDROID
+    // The store service gates play: a logged-in player goes through the play-time check first.
+    if (app_.services().store.is_logged_in()) {
+        login_->hide();
+        menu_->hide();
+        QPointer<HomePage> self(this);
+        app_.services().store.start_compliance([self](bool ok) {
+            if (self) self->on_compliance_result(ok);
+        });
+    } else {
+        login_->show();
+        menu_->hide();
+    }
+#else
     // Off Android there is no login and no play-time check: the menu shows at once.
     login_->hide();
     menu_->show();
+#endif
 
     connect(login_button, &QPushButton::pressed, this, [this] {
         QPointer<HomePage> self(this);

@@ -1,5 +1,6 @@
 // The front end's screens and pages by the names the core opens them with.
 #include "app/app_window.h"
+#include "app/screens/construction_page.h"
 #include "app/screens/difficulty_page.h"
 #include "app/screens/intensify_page.h"
 #include "app/screens/main_page.h"
@@ -26,6 +27,7 @@ void register_screens(AppWindow& w) {
     w.page_factories["music/setting_ui"] = make<SettingPage>();
     w.page_factories["home/achievements"] = make<AchievementsPage>();
     w.page_factories["home/intensify_page"] = make<IntensifyScreen>();
+    w.page_factories["page/Construction/construction_page"] = make<ConstructionPage>();
     register_pages(w);
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "app/app_window.h"
+#include "app/screens/construction_page.h"
 #include "app/screens/main_page.h"
 #include "app/screens/pages/pages.h"
 #include "app/widgets/overlays.h"
@@ -38,6 +39,10 @@ void close_all(fief::app::App& app) {
     for (auto* w : app.window().findChildren<fief::app::MessageOverlay*>()) w->close_button()->click();
     for (auto* w : app.window().findChildren<fief::app::ErrorBox*>()) w->expire();
     for (auto* w : app.window().findChildren<fief::app::PageFrame*>()) w->close_page();
+    for (auto* w : app.window().findChildren<fief::app::ConstructionPage*>()) {
+        w->hide();
+        w->deleteLater();
+    }
     settle(app);
 }
 
@@ -102,10 +107,9 @@ int main(int argc, char** argv) {
     s.game.open_page("page/Construction/construction_page", "");
     shot(app, out, "construction");
     if (auto* p = w.page<fief::app::ConstructionPage>()) {
-        p->category_button(3)->click();
-        if (!p->rows().empty()) p->rows().front()->name_label()->setText(p->rows().front()->name_label()->text());
+        p->show_category("其他");
         for (auto* r : p->rows())
-            if (r->record().id == 25) QTest::mousePress(r->name_label(), Qt::LeftButton);
+            if (r->record()->id == 25) QTest::mousePress(r, Qt::LeftButton);
         shot(app, out, "construction_other_desc");
     }
     close_all(app);

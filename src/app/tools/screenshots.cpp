@@ -121,6 +121,8 @@ int main(int argc, char** argv) {
         s.game.show_error_message("资源不足");
         shot(app, out, "09_error");
         close_overlays(app);
+        s.game.open_page("page/Construction/construction_page", "");
+        shot(app, out, "09b_construction");
     }
     s.game.open_page("music/setting_ui", "");
     shot(app, out, "10_settings");

@@ -38,7 +38,11 @@ ErrorBox::ErrorBox(QWidget* window, const QString& text) : QFrame(window) {
     const int w = std::min(window->width() - 40, 320);
     setFixedWidth(w);
     adjustSize();
-    move((window->width() - w) / 2, window->height() / 3 - height() / 2);
+    // Notices that stand at once are stacked, the newest below the others.
+    int below = 0;
+    for (auto* other : window->findChildren<ErrorBox*>(Qt::FindDirectChildrenOnly))
+        if (other != this && other->isVisible()) below = std::max(below, other->geometry().bottom() + 6);
+    move((window->width() - w) / 2, std::max(window->height() / 3 - height() / 2, below));
     timer_.setSingleShot(true);
     timer_.setInterval(kShowMs);
     connect(&timer_, &QTimer::timeout, this, &ErrorBox::expire);

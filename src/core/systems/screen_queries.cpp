@@ -1,5 +1,4 @@
-// Queries and small operations behind the construction screen and the pages
-// that are opened for one module.
+// The build-level selectors and the module place keys of the run's pages.
 #include "core/systems/screen_queries.h"
 
 #include "core/game/services.h"
@@ -7,36 +6,6 @@
 #include "core/systems/research_rows.h"
 
 namespace fief {
-
-namespace {
-constexpr std::int64_t land_for_gold = 25;
-constexpr std::int64_t gemstone_for_gold = 26;
-constexpr std::int64_t land_for_wood_and_stone = 30;
-}  // namespace
-
-std::vector<std::shared_ptr<Construction>> construction_rows(const std::string& type) {
-    std::vector<std::shared_ptr<Construction>> out;
-    for (const auto& row : ctx().item_manager.construction_arr)
-        if (row && (type.empty() || row->type == type)) out.push_back(row);
-    return out;
-}
-
-std::string construction_cost_text(const Construction& row, const GameMainData* run) {
-    std::int64_t price = -1;
-    if (run) {
-        if (row.id == land_for_gold) price = ToolManager::gold_expansion_price(run->gold_exchange_expansion_num);
-        else if (row.id == gemstone_for_gold) price = 50 + 50 * run->gold_exchange_gemstone_num;
-        else if (row.id == land_for_wood_and_stone)
-            price = ToolManager::resoule_expansion_price(run->resoule_exchange_expansion_num);
-    }
-    std::string out;
-    for (const auto& [name, amount] : row.need_dic) out += std::to_string(price >= 0 ? price : amount) + name;
-    return out;
-}
-
-void select_construction_category(const std::string& type) {
-    if (GameMainData* run = current_run()) run->construction_name = type;
-}
 
 std::int64_t advance_create_one_level() {
     GameMainData* run = current_run();

@@ -1,4 +1,5 @@
 // The frame every run page shares, the drag-scrolled list, and the look of the pages.
+#include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -110,23 +111,20 @@ DragScrollArea::DragScrollArea(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    content_ = new QWidget(this);
-    rows_ = new QVBoxLayout(content_);
+    auto* content = new QWidget(this);
+    rows_ = new QVBoxLayout(content);
     rows_->setContentsMargins(0, 0, 4, 0);
     rows_->setSpacing(6);
     rows_->addStretch(1);
-    setWidget(content_);
+    setWidget(content);
+    qApp->installEventFilter(this);
 }
 
-void DragScrollArea::clear_rows() {
-    while (rows_->count() > 1) {
-        QLayoutItem* item = rows_->takeAt(0);
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+DragScrollArea::~DragScrollArea() { qApp->removeEventFilter(this); }
+
+void DragScrollArea::press_at(int x) {
+    dragging_ = true;
+    press_x_ = x;
 }
 
 void DragScrollArea::drag_to(int x) {
@@ -136,16 +134,25 @@ void DragScrollArea::drag_to(int x) {
     press_x_ = x;
 }
 
-void DragScrollArea::mousePressEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return QScrollArea::mousePressEvent(e);
-    dragging_ = true;
-    press_x_ = static_cast<int>(e->position().x());
-}
+void DragScrollArea::release() { dragging_ = false; }
 
-void DragScrollArea::mouseMoveEvent(QMouseEvent* e) { drag_to(static_cast<int>(e->position().x())); }
-
-void DragScrollArea::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) dragging_ = false;
+bool DragScrollArea::eventFilter(QObject* watched, QEvent* e) {
+    const auto type = e->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->isWindow() || !isVisible()) return false;
+    auto* me = static_cast<QMouseEvent*>(e);
+    // Only widget events count (the window's own copy would count twice); x in the area's frame.
+    const int x = mapFromGlobal(me->globalPosition().toPoint()).x();
+    if (type == QEvent::MouseButtonPress) {
+        if (me->button() == Qt::LeftButton && (w == viewport() || viewport()->isAncestorOf(w))) press_at(x);
+    } else if (type == QEvent::MouseMove) {
+        if (dragging_ && (me->buttons() & Qt::LeftButton)) drag_to(x);
+    } else if (me->button() == Qt::LeftButton) {
+        release();
+    }
+    return false;
 }
 
 }  // namespace fief::app

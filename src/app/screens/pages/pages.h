@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/widgets/overlays.h"
-#include "core/catalog/construction.h"
 #include "core/modules/module.h"
 #include "core/systems/knowledge_options.h"
 #include "core/systems/research_rows.h"
@@ -69,84 +68,35 @@ protected:
     QVBoxLayout* body_;
 };
 
-// The list of the construction and research screens. A press and a motion
-// scroll it: a drag to the left scrolls down, to the right up.
+// The list of the construction and research screens. A left press anywhere on
+// the list (rows and their buttons included) starts a drag; each motion scrolls
+// it by 1.5 times the horizontal travel: to the left scrolls down, to the right up.
 class DragScrollArea : public QScrollArea {
     Q_OBJECT
 public:
     static constexpr double kDragRate = 1.5;
     explicit DragScrollArea(QWidget* parent);
+    ~DragScrollArea() override;
+    // The rows' column, when the area holds its own content.
     QVBoxLayout* rows() const { return rows_; }
-    void clear_rows();
     bool dragging() const { return dragging_; }
-    // The pointer moved to x during a drag.
+    void press_at(int x);
     void drag_to(int x);
+    void release();
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    // Presses on the rows never reach the area itself: it watches the application's mouse events.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    QWidget* content_;
     QVBoxLayout* rows_;
     bool dragging_ = false;
     int press_x_ = 0;
 };
 
-// One row of the construction catalogue with its two build buttons.
-class ConstructionRow : public QWidget {
-    Q_OBJECT
-public:
-    ConstructionRow(std::shared_ptr<Construction> row, QWidget* parent);
-    const Construction& record() const { return *row_; }
-    QLabel* name_label() const { return name_; }
-    QLabel* cost_label() const { return cost_; }
-    QPushButton* first_button() const { return first_; }
-    QPushButton* second_button() const { return second_; }
-    // The build level each button uses now.
-    void show_levels(std::int64_t one, std::int64_t two);
+class ConstructionRow;
 
-signals:
-    void select_construction(const QString& desc);
-    void build(std::int64_t id, int slot);
-
-private:
-    std::shared_ptr<Construction> row_;
-    QLabel* name_;
-    QLabel* cost_;
-    QPushButton* first_;
-    QPushButton* second_;
-};
-
-class ConstructionPage : public PageFrame {
-    Q_OBJECT
-public:
-    ConstructionPage(App& app, QWidget* parent);
-    const std::vector<ConstructionRow*>& rows() const { return rows_; }
-    QPushButton* category_button(int i) const { return categories_.at(static_cast<std::size_t>(i)); }
-    QPushButton* first_level_button() const { return level_one_; }
-    QPushButton* second_level_button() const { return level_two_; }
-    QPushButton* next_bout_button() const { return next_bout_; }
-    QLabel* desc_panel() const { return desc_; }
-    DragScrollArea* list() const { return list_; }
-    // Rebuilds the list for a category ("" shows every row).
-    void show_category(const std::string& type);
-
-protected:
-    void on_panel_press() override { desc_->hide(); }
-
-private:
-    void refresh_levels();
-    std::vector<QPushButton*> categories_;
-    QPushButton* level_one_;
-    QPushButton* level_two_;
-    QPushButton* next_bout_;
-    QLabel* desc_;
-    DragScrollArea* list_;
-    std::vector<ConstructionRow*> rows_;
-};
-
+// The research institute's list, shown with the construction screen's row views.
 class ResearchPage : public PageFrame {
     Q_OBJECT
 public:

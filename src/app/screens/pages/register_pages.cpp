@@ -29,7 +29,6 @@ ShopPtr shop_named(const std::string& which) {
 }  // namespace
 
 void register_pages(AppWindow& w) {
-    w.page_factories["page/Construction/construction_page"] = make<ConstructionPage>();
     w.page_factories["page/Knowledge/knowledge_page"] = make<KnowledgePage>();
     w.page_factories["page/battles/battles_page"] = make<BattlesPage>();
     w.page_factories["page/Spectacle/spectacle_page"] = make<SpectaclePage>();

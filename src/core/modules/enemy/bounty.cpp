@@ -3,6 +3,7 @@
 #include "core/game/services.h"
 #include "core/modules/enemy/strikes.h"
 #include "core/modules/registry.h"
+#include "core/modules/soldier/figures.h"
 #include "core/modules/soldier/status.h"
 #include "core/util/format.h"
 
@@ -33,7 +34,7 @@ bool MREnemy::die(const CellPtr& cell) {
     const Coord at = cell->coordinate;
     const std::int64_t buff = run->intensify_level ? run->intensify_level->money_reward_num_buff : 0;
     run->set_money_reward(run->money_reward() + money_reward_num * (100 + buff) / 100);
-    run->add_exp(static_cast<double>(static_cast<std::int64_t>(strength * static_cast<double>(level) * 10)));
+    run->add_exp(static_cast<double>(trunc_int(strength * static_cast<double>(level) * 10)));
 
     const std::string drop = drop_class();
     ModulePtr item = drop.empty() ? nullptr : module_registry().make(drop);
@@ -57,34 +58,74 @@ void MREnemy::visit_fields(FieldVisitor& v) {
     v.field("money_reward_num", money_reward_num);
 }
 
-MRENo1::MRENo1() { set_kind(*this, "哥布林", 2); }
-std::string MRENo1::drop_class() const { return {}; }
-std::string MRENo1::describe() const { return format("%s对领地造成 %s 伤害", status_text(status_dic), attack()); }
+MRENo1::MRENo1() {
+    set_kind(*this, "哥布林", 2);
+}
+std::string MRENo1::drop_class() const {
+    return {};
+}
+std::string MRENo1::describe() const {
+    return format("%s对领地造成 %s 伤害", status_text(status_dic), attack());
+}
 
-MRENo2::MRENo2() { set_kind(*this, "骷髅兵", 3); }
-void MRENo2::level_change() { status_set(status_dic, "重生", 1 + level / 2); }
-std::string MRENo2::drop_class() const { return "MNo7"; }
-std::string MRENo2::describe() const { return format("%s对领地造成 %s 伤害", status_text(status_dic), attack()); }
+MRENo2::MRENo2() {
+    set_kind(*this, "骷髅兵", 3);
+}
+void MRENo2::level_change() {
+    status_set(status_dic, "重生", 1 + level / 2);
+}
+std::string MRENo2::drop_class() const {
+    return "MNo7";
+}
+std::string MRENo2::describe() const {
+    return format("%s对领地造成 %s 伤害", status_text(status_dic), attack());
+}
 
-MRENo3::MRENo3() { set_kind(*this, "小树精", 5); }
-void MRENo3::level_change() { status_set(status_dic, "防御", 120 * level); }
-std::string MRENo3::drop_class() const { return "MNo8"; }
-std::string MRENo3::describe() const { return format("%s对领地造成 %s 伤害", status_text(status_dic), attack()); }
+MRENo3::MRENo3() {
+    set_kind(*this, "小树精", 5);
+}
+void MRENo3::level_change() {
+    status_set(status_dic, "防御", 120 * level);
+}
+std::string MRENo3::drop_class() const {
+    return "MNo8";
+}
+std::string MRENo3::describe() const {
+    return format("%s对领地造成 %s 伤害", status_text(status_dic), attack());
+}
 
-MRENo4::MRENo4() { set_kind(*this, "鹰身女妖", 8); }
-void MRENo4::level_change() { status_set(status_dic, "飞行", 1 + level / 2); }
-std::string MRENo4::drop_class() const { return "MNo10"; }
-std::string MRENo4::describe() const { return format("%s对领地造成 %s 伤害", status_text(status_dic), attack()); }
+MRENo4::MRENo4() {
+    set_kind(*this, "鹰身女妖", 8);
+}
+void MRENo4::level_change() {
+    status_set(status_dic, "飞行", 1 + level / 2);
+}
+std::string MRENo4::drop_class() const {
+    return "MNo10";
+}
+std::string MRENo4::describe() const {
+    return format("%s对领地造成 %s 伤害", status_text(status_dic), attack());
+}
 
-MRENo5::MRENo5() { set_kind(*this, "暗影刺客", 10); }
-void MRENo5::level_change() { status_set(status_dic, "隐形", 2); }
-void MRENo5::bout_effect() { assassinate(*this, 2); }
-std::string MRENo5::drop_class() const { return "MNo9"; }
+MRENo5::MRENo5() {
+    set_kind(*this, "暗影刺客", 10);
+}
+void MRENo5::level_change() {
+    status_set(status_dic, "隐形", 2);
+}
+void MRENo5::bout_effect() {
+    assassinate(*this, 2);
+}
+std::string MRENo5::drop_class() const {
+    return "MNo9";
+}
 std::string MRENo5::describe() const {
     return format("%s回合结束：刺杀2，对领地造成 %s 伤害", status_text(status_dic), attack());
 }
 
-MRENo6::MRENo6() { set_kind(*this, "吸血鬼", 15); }
+MRENo6::MRENo6() {
+    set_kind(*this, "吸血鬼", 15);
+}
 void MRENo6::drain() {
     auto cells = soldier_cells();
     if (cells.empty()) return;
@@ -92,8 +133,12 @@ void MRENo6::drain() {
     hp += 300 * level;
     strike_soldier(cell, 300 * level);
 }
-void MRENo6::battlecry(const CellPtr&) { drain(); }
-void MRENo6::bout_effect() { drain(); }
+void MRENo6::battlecry(const CellPtr&) {
+    drain();
+}
+void MRENo6::bout_effect() {
+    drain();
+}
 bool MRENo6::die(const CellPtr& cell) {
     if (!del_flag) return MREnemy::die(cell);
     // The first death turns into a bat raid on every soldier; the vampire feeds on it.
@@ -110,15 +155,22 @@ void MRENo6::visit_fields(FieldVisitor& v) {
     MREnemy::visit_fields(v);
     v.field("del_flag", del_flag);
 }
-std::string MRENo6::drop_class() const { return "MNo11"; }
+std::string MRENo6::drop_class() const {
+    return "MNo11";
+}
 std::string MRENo6::describe() const {
     return format(
-        "%s登场，结束：对随机敌人造成%s的伤害，并增加自身同等战力，蝙蝠突袭：死亡时，对所有敌人造成%s的伤害，并增加自身同等战力，只能使用一次，对领地造成 %s 伤害",
+        "%s登场，结束：对随机敌人造成%s的伤害，并增加自身同等战力，蝙蝠突袭：死亡时，对所有敌人造成%"
+        "s的伤害，并增加自身同等战力，只能使用一次，对领地造成 %s 伤害",
         status_text(status_dic), 300 * level, 300 * level, attack());
 }
 
-MRENo7::MRENo7() { set_kind(*this, "亡灵法师", 20); }
-void MRENo7::level_change() { status_set(status_dic, "重生", 1 + level / 2); }
+MRENo7::MRENo7() {
+    set_kind(*this, "亡灵法师", 20);
+}
+void MRENo7::level_change() {
+    status_set(status_dic, "重生", 1 + level / 2);
+}
 void MRENo7::sente(const CellPtr& attacker) {
     if (attacker && attacker->data) attacker->data->sub_cp(500 * level);
     auto* run = current_run();
@@ -128,23 +180,33 @@ void MRENo7::sente(const CellPtr& attacker) {
     run->enemy_arr.push_back(skeleton);
     run->set_enemy();
 }
-std::string MRENo7::drop_class() const { return "MNo6"; }
+std::string MRENo7::drop_class() const {
+    return "MNo6";
+}
 std::string MRENo7::describe() const {
     return format("%s骨刺：被攻击时，对攻击单位造成%s的伤害，被攻击时，召唤骷髅兵，对领地造成 %s 伤害",
                   status_text(status_dic), 500 * level, attack());
 }
 
-MRENo8::MRENo8() { set_kind(*this, "巨龙", 50); }
+MRENo8::MRENo8() {
+    set_kind(*this, "巨龙", 50);
+}
 void MRENo8::level_change() {
     status_set(status_dic, "飞行", 5);
     hp = hp * 2;
 }
-void MRENo8::battlecry(const CellPtr&) { strike_all(500 * level); }
-void MRENo8::bout_effect() { strike_all(500 * level); }
-std::string MRENo8::drop_class() const { return "MNo5"; }
+void MRENo8::battlecry(const CellPtr&) {
+    strike_all(500 * level);
+}
+void MRENo8::bout_effect() {
+    strike_all(500 * level);
+}
+std::string MRENo8::drop_class() const {
+    return "MNo5";
+}
 std::string MRENo8::describe() const {
-    return format("%s【登场、回合结束】吐息：全体%s，生命翻倍，对领地造成 %s 伤害", status_text(status_dic), 500 * level,
-                  attack());
+    return format("%s【登场、回合结束】吐息：全体%s，生命翻倍，对领地造成 %s 伤害", status_text(status_dic),
+                  500 * level, attack());
 }
 
 }  // namespace fief

@@ -9,25 +9,25 @@
 namespace fief {
 
 class MREnemy : public Enemy {
-public:
+  public:
     // Bounty points paid at death; the bounty that makes the enemy sets it.
     std::int64_t money_reward_num = 0;
 
     bool die(const CellPtr& cell) override;
     void visit_fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     // Class of the item left in the cell, empty for none.
     virtual std::string drop_class() const { return {}; }
 };
 
-#define FIEF_BOUNTY_KIND(Name)                \
-public:                                       \
-    FIEF_MODULE_CLASS(Name)                   \
-    Name();                                   \
-                                              \
-protected:                                    \
-    std::string describe() const override;    \
+#define FIEF_BOUNTY_KIND(Name)             \
+  public:                                  \
+    FIEF_MODULE_CLASS(Name)                \
+    Name();                                \
+                                           \
+  protected:                               \
+    std::string describe() const override; \
     std::string drop_class() const override;
 
 class MRENo1 : public MREnemy {
@@ -54,21 +54,21 @@ class MRENo6 : public MREnemy {
     FIEF_BOUNTY_KIND(MRENo6)
     void bout_effect() override;
 
-public:
+  public:
     // True while the bat raid of its first death is unspent.
     bool del_flag = true;
     void battlecry(const CellPtr& cell) override;
     bool die(const CellPtr& cell) override;
     void visit_fields(FieldVisitor& v) override;
 
-private:
+  private:
     void drain();
 };
 class MRENo7 : public MREnemy {
     FIEF_BOUNTY_KIND(MRENo7)
     void level_change() override;
 
-public:
+  public:
     void sente(const CellPtr& attacker) override;
 };
 class MRENo8 : public MREnemy {
@@ -76,7 +76,7 @@ class MRENo8 : public MREnemy {
     void level_change() override;
     void bout_effect() override;
 
-public:
+  public:
     void battlecry(const CellPtr& cell) override;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/game/services.h"
 #include "core/modules/loot/loot.h"
+#include "core/modules/soldier/figures.h"
 #include "core/modules/soldier/soldier.h"
 #include "core/modules/soldier/status.h"
 #include "core/util/format.h"
@@ -24,11 +25,13 @@ const double* Enemy::life() const {
 std::int64_t Enemy::level_life() const {
     auto* run = current_run();
     const double buff = run ? static_cast<double>(run->enemy_hp_buff) : 0.0;
-    return static_cast<std::int64_t>(static_cast<double>(ToolManager::get_enemy_hp(level)) * strength * (100.0 + buff) /
-                                     100.0);
+    return trunc_int(static_cast<double>(ToolManager::get_enemy_hp(level)) * strength * (100.0 + buff) /
+                     100.0);
 }
 
-double Enemy::attack() const { return ToolManager::get_enemy_attack(level) * strength; }
+double Enemy::attack() const {
+    return ToolManager::get_enemy_attack(level) * strength;
+}
 
 void Enemy::update_level() {
     hp = level_life();
@@ -60,8 +63,8 @@ std::int64_t Enemy::sub_hp(std::int64_t hit) {
         actual = 0;
     }
     if (actual <= 0) actual = 0;
-    hp = static_cast<std::int64_t>(static_cast<double>(hp) - actual);
-    return static_cast<std::int64_t>(old * ratio);
+    hp = trunc_int(static_cast<double>(hp) - actual);
+    return trunc_int(old * ratio);
 }
 
 bool Enemy::fight(const CellPtr& self, const CellPtr& other) {
@@ -164,7 +167,8 @@ bool Enemy::die(const CellPtr& cell) {
     }
     ModulePtr keep = shared_from_this();
     leave_money_bag(cell);
-    if (auto* run = current_run()) run->add_exp(static_cast<double>(static_cast<std::int64_t>(strength * static_cast<double>(level) * 10)));
+    if (auto* run = current_run())
+        run->add_exp(static_cast<double>(trunc_int(strength * static_cast<double>(level) * 10)));
     return true;
 }
 
@@ -203,9 +207,13 @@ void Enemy::next_bout() {
     bout_effect();
 }
 
-std::string Enemy::describe() const { return format("%s对领地造成 %s 伤害", status_text(status_dic), attack()); }
+std::string Enemy::describe() const {
+    return format("%s对领地造成 %s 伤害", status_text(status_dic), attack());
+}
 
-std::string Enemy::get_desc() { return describe(); }
+std::string Enemy::get_desc() {
+    return describe();
+}
 
 void Enemy::visit_fields(FieldVisitor& v) {
     Module::visit_fields(v);

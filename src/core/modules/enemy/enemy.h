@@ -13,7 +13,7 @@ namespace fief {
 inline constexpr Color enemy_tint{0.8627451, 0.078431375, 0.23529412, 1.0, true};
 
 class Enemy : public Module {
-public:
+  public:
     Enemy();
 
     std::int64_t hp = 0;
@@ -56,7 +56,7 @@ public:
     // The shown cell holding this enemy, or null while it waits in the queue.
     CellPtr own_cell() const;
 
-protected:
+  protected:
     // The kind's changes after the base life is set at every level change.
     virtual void level_change() {}
     // The kind's bout effect after the base step.
@@ -66,7 +66,7 @@ protected:
     // The money bag left on the cell (Enemy::die step 2), without running an arrival.
     void leave_money_bag(const CellPtr& cell);
 
-private:
+  private:
     mutable double life_shown_ = 0;
 };
 using EnemyPtr = std::shared_ptr<Enemy>;

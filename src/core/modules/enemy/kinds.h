@@ -8,12 +8,12 @@
 namespace fief {
 
 // A kind with its shown name, strength and first wave bout.
-#define FIEF_ENEMY_KIND(Name)         \
-public:                               \
-    FIEF_MODULE_CLASS(Name)           \
-    Name();                           \
-                                      \
-protected:                            \
+#define FIEF_ENEMY_KIND(Name) \
+  public:                     \
+    FIEF_MODULE_CLASS(Name)   \
+    Name();                   \
+                              \
+  protected:                  \
     std::string describe() const override;
 
 class ENo1 : public Enemy {
@@ -33,7 +33,7 @@ class ENo4 : public Enemy {
 };
 class ENo5 : public Enemy {
     FIEF_ENEMY_KIND(ENo5)
-public:
+  public:
     void battlecry(const CellPtr& cell) override;
 };
 class ENo6 : public Enemy {
@@ -50,38 +50,38 @@ class ENo8 : public Enemy {
 };
 class ENo9 : public Enemy {
     FIEF_ENEMY_KIND(ENo9)
-public:
+  public:
     void battlecry(const CellPtr& cell) override;
 };
 class ENo10 : public Enemy {
     FIEF_ENEMY_KIND(ENo10)
-public:
+  public:
     void battlecry(const CellPtr& cell) override;
 };
 class ENo11 : public Enemy {
     FIEF_ENEMY_KIND(ENo11)
     void bout_effect() override;
 
-public:
+  public:
     void battlecry(const CellPtr& cell) override;
 };
 class ENo12 : public Enemy {
     FIEF_ENEMY_KIND(ENo12)
     void bout_effect() override;
 
-public:
+  public:
     bool die(const CellPtr& cell) override;
 };
 class ENo13 : public Enemy {
     FIEF_ENEMY_KIND(ENo13)
-public:
+  public:
     void battlecry(const CellPtr& cell) override;
 };
 class ENo14 : public Enemy {
     FIEF_ENEMY_KIND(ENo14)
     void bout_effect() override;
 
-public:
+  public:
     std::int64_t max_cd = 3;
     std::int64_t cd = 3;
     void battlecry(const CellPtr& cell) override;
@@ -94,7 +94,7 @@ class ENo15 : public Enemy {
 };
 class AENo1 : public Enemy {
     FIEF_ENEMY_KIND(AENo1)
-public:
+  public:
     void battlecry(const CellPtr& cell) override;
     // Strikes the territory at once instead of the base step, and rallies the board.
     void next_bout() override;
@@ -103,21 +103,21 @@ class MENo1 : public Enemy {
     FIEF_ENEMY_KIND(MENo1)
     void level_change() override;
 
-public:
+  public:
     void sente(const CellPtr& attacker) override;
 };
 class MENo2 : public Enemy {
     FIEF_ENEMY_KIND(MENo2)
     void level_change() override;
 
-public:
+  public:
     void battlecry(const CellPtr& cell) override;
 };
 class MENo3 : public Enemy {
     FIEF_ENEMY_KIND(MENo3)
     void level_change() override;
 
-public:
+  public:
     void battlecry(const CellPtr& cell) override;
     void sente(const CellPtr& attacker) override;
 };
@@ -126,7 +126,7 @@ class MENo4 : public Enemy {
     void level_change() override;
     void bout_effect() override;
 
-public:
+  public:
     void battlecry(const CellPtr& cell) override;
 };
 class MENo5 : public Enemy {
@@ -134,7 +134,7 @@ class MENo5 : public Enemy {
     void level_change() override;
     void bout_effect() override;
 
-public:
+  public:
     void battlecry(const CellPtr& cell) override;
 };
 class MENo6 : public Enemy {
@@ -143,7 +143,7 @@ class MENo6 : public Enemy {
 };
 class MENo7 : public Enemy {
     FIEF_ENEMY_KIND(MENo7)
-public:
+  public:
     void battlecry(const CellPtr& cell) override;
 };
 

@@ -16,8 +16,12 @@ std::vector<CellPtr> cells_where(bool (Module::*test)() const) {
 }
 }  // namespace
 
-std::vector<CellPtr> soldier_cells() { return cells_where(&Module::is_soldier); }
-std::vector<CellPtr> enemy_cells() { return cells_where(&Module::is_enemy); }
+std::vector<CellPtr> soldier_cells() {
+    return cells_where(&Module::is_soldier);
+}
+std::vector<CellPtr> enemy_cells() {
+    return cells_where(&Module::is_enemy);
+}
 
 void clear_soldier(const CellPtr& cell, const ModulePtr& soldier) {
     auto* run = current_run();

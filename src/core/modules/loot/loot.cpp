@@ -1,6 +1,7 @@
 #include "core/modules/loot/loot.h"
 
 #include "core/game/services.h"
+#include "core/modules/soldier/figures.h"
 #include "core/systems/intensify_level.h"
 #include "core/util/format.h"
 
@@ -22,23 +23,33 @@ void PRNo1::update_level() {
     can_count = level + 2 + intensify_value(&IntensifyLevel::pRNo1_count_up);
     if (can_count > 5) {
         if (auto* run = current_run())
-            run->add_gold(static_cast<std::int64_t>(static_cast<double>(can_count - 5) * 1.5 * static_cast<double>(level)));
+            run->add_gold(trunc_int(static_cast<double>(can_count - 5) * 1.5 * static_cast<double>(level)));
         can_count = 5;
     }
 }
 
 std::int64_t PRNo1::coin_level(std::int64_t bag_level, std::int64_t r) {
     switch (bag_level) {
-        case 1: return r == 5 ? 2 : 1;
-        case 2: return r == 5 ? 3 : (r >= 3 ? 2 : 1);
-        case 3: return r >= 4 ? 3 : (r >= 2 ? 2 : 1);
-        case 4: return r == 5 ? 4 : (r >= 3 ? 3 : 2);
-        case 5: return r >= 4 ? 4 : (r >= 2 ? 3 : 2);
-        case 6: return r == 5 ? 5 : (r >= 3 ? 4 : 3);
-        case 7: return r >= 4 ? 5 : (r >= 2 ? 4 : 3);
-        case 8: return r == 5 ? 6 : (r >= 3 ? 5 : 4);
-        case 9: return r >= 4 ? 6 : (r >= 2 ? 5 : 4);
-        default: return 1;
+        case 1:
+            return r == 5 ? 2 : 1;
+        case 2:
+            return r == 5 ? 3 : (r >= 3 ? 2 : 1);
+        case 3:
+            return r >= 4 ? 3 : (r >= 2 ? 2 : 1);
+        case 4:
+            return r == 5 ? 4 : (r >= 3 ? 3 : 2);
+        case 5:
+            return r >= 4 ? 4 : (r >= 2 ? 3 : 2);
+        case 6:
+            return r == 5 ? 5 : (r >= 3 ? 4 : 3);
+        case 7:
+            return r >= 4 ? 5 : (r >= 2 ? 4 : 3);
+        case 8:
+            return r == 5 ? 6 : (r >= 3 ? 5 : 4);
+        case 9:
+            return r >= 4 ? 6 : (r >= 2 ? 5 : 4);
+        default:
+            return 1;
     }
 }
 
@@ -56,7 +67,7 @@ void PRNo1::click(const CellPtr& cell) {
 
 std::string PRNo1::get_desc() {
     return format("可点击%s次，点击后出现随机金币，点击次数最大5次，超出次数每次+%s金币", can_count,
-                  static_cast<std::int64_t>(static_cast<double>(level) * 1.5));
+                  trunc_int(static_cast<double>(level) * 1.5));
 }
 
 PRNo2::PRNo2() {
@@ -64,7 +75,9 @@ PRNo2::PRNo2() {
     cost = 1;
 }
 
-void PRNo2::update_level() { cost = ToolManager::get_num_by_level(level); }
+void PRNo2::update_level() {
+    cost = ToolManager::get_num_by_level(level);
+}
 
 void PRNo2::click(const CellPtr& cell) {
     auto* run = current_run();
@@ -73,7 +86,9 @@ void PRNo2::click(const CellPtr& cell) {
     ctx().tool_manager.del_data(cell->coordinate);
 }
 
-std::string PRNo2::get_desc() { return format("点击获得 %s 金币", ToolManager::get_num_by_level(level)); }
+std::string PRNo2::get_desc() {
+    return format("点击获得 %s 金币", ToolManager::get_num_by_level(level));
+}
 
 PRNo3::PRNo3() {
     name = "宝石";
@@ -96,7 +111,9 @@ void PRNo3::click(const CellPtr& cell) {
     ctx().tool_manager.del_data(cell->coordinate);
 }
 
-std::string PRNo3::get_desc() { return format("点击获得 %s 宝石", amount(level)); }
+std::string PRNo3::get_desc() {
+    return format("点击获得 %s 宝石", amount(level));
+}
 
 std::int64_t money_bag_level(double ls) {
     if (ls < 4) return 1;

@@ -13,12 +13,12 @@ inline constexpr Color loot_tint{1.0, 0.843, 0.0, 1.0, true};
 
 // Common figures of the precious loot: type, tint and the level cap.
 class PreciousLoot : public Module {
-public:
+  public:
     PreciousLoot();
 };
 
 class PRNo1 : public PreciousLoot {
-public:
+  public:
     FIEF_MODULE_CLASS(PRNo1)
     PRNo1();
     void click(const CellPtr& cell) override;
@@ -29,7 +29,7 @@ public:
 };
 
 class PRNo2 : public PreciousLoot {
-public:
+  public:
     FIEF_MODULE_CLASS(PRNo2)
     PRNo2();
     void click(const CellPtr& cell) override;
@@ -38,7 +38,7 @@ public:
 };
 
 class PRNo3 : public PreciousLoot {
-public:
+  public:
     FIEF_MODULE_CLASS(PRNo3)
     PRNo3();
     void click(const CellPtr& cell) override;

@@ -2,6 +2,7 @@
 
 #include "core/game/services.h"
 #include "core/modules/enemy/enemy.h"
+#include "core/modules/soldier/figures.h"
 #include "core/modules/soldier/status.h"
 #include "core/systems/battles.h"
 #include "core/systems/intensify_level.h"
@@ -10,7 +11,9 @@
 namespace fief {
 
 namespace {
-std::int64_t soldier_level_cap() { return 5 + intensify_value(&IntensifyLevel::soldier_level_up); }
+std::int64_t soldier_level_cap() {
+    return 5 + intensify_value(&IntensifyLevel::soldier_level_up);
+}
 }  // namespace
 
 SNo2::SNo2() {
@@ -56,7 +59,9 @@ void SNo4::next_bout() {
     }
 }
 
-std::string SNo4::get_desc() { return desc_head() + format("，每回合对当前关卡造成%s伤害（无法击败）", 10 * level); }
+std::string SNo4::get_desc() {
+    return desc_head() + format("，每回合对当前关卡造成%s伤害（无法击败）", 10 * level);
+}
 
 SNo5::SNo5() {
     name = "精锐-盾";
@@ -73,7 +78,9 @@ void SNo5::next_bout() {
     add_cp_capped(10 * level);
 }
 
-std::string SNo5::get_desc() { return desc_head() + format("，自身增加%s战力恢复", 10 * level); }
+std::string SNo5::get_desc() {
+    return desc_head() + format("，自身增加%s战力恢复", 10 * level);
+}
 
 SNo6::SNo6() {
     name = "精锐-重甲";
@@ -103,7 +110,9 @@ void SNo7::update_level() {
     cp = 2 * max_cp();
 }
 
-std::string SNo7::get_desc() { return desc_head() + "，登场时拥有双倍战力"; }
+std::string SNo7::get_desc() {
+    return desc_head() + "，登场时拥有双倍战力";
+}
 
 SNo8::SNo8() {
     name = "精锐-刀";
@@ -116,11 +125,15 @@ void SNo8::next_bout() {
     grow_and_recover();
 }
 
-std::string SNo8::get_desc() { return desc_head() + format("，自身增加%s战力成长", 5 * level); }
+std::string SNo8::get_desc() {
+    return desc_head() + format("，自身增加%s战力成长", 5 * level);
+}
 
 // ---- the martial-arts line ----
 
-MartialSoldier::MartialSoldier(std::vector<std::int64_t> needs) : needs_(std::move(needs)) { can_compound = false; }
+MartialSoldier::MartialSoldier(std::vector<std::int64_t> needs) : needs_(std::move(needs)) {
+    can_compound = false;
+}
 
 std::int64_t MartialSoldier::need() const {
     if (needs_.empty()) return 0;
@@ -147,9 +160,7 @@ void MartialSoldier::next_bout() {
 
 void MartialSoldier::kill(const EnemyPtr& enemy, std::int64_t hurt) {
     Soldier::kill(enemy, hurt);
-    if (enemy)
-        add_martial_arts_exp(
-            static_cast<std::int64_t>(35.0 * static_cast<double>(enemy->level) * enemy->strength));
+    if (enemy) add_martial_arts_exp(trunc_int(35.0 * static_cast<double>(enemy->level) * enemy->strength));
 }
 
 void MartialSoldier::promote(const std::string& next) {
@@ -179,7 +190,9 @@ void SNo9::update_level() {
 
 std::string SNo9::get_desc() {
     return martial_desc(
-        "%s,战斗力：%s/%s，无法合成，每回合增加%s点武学经验，击杀敌人获得40*强度*等级的武学经验，等级5时更换成武馆高手LV1，当前经验%s/%s");
+        "%s,战斗力：%s/"
+        "%s，无法合成，每回合增加%s点武学经验，击杀敌人获得40*强度*"
+        "等级的武学经验，等级5时更换成武馆高手LV1，当前经验%s/%s");
 }
 
 SNo10::SNo10() : MartialSoldier({100, 200, 400, 800, 1600, 3200}) {
@@ -196,7 +209,9 @@ void SNo10::update_level() {
 
 std::string SNo10::get_desc() {
     return martial_desc(
-        "%s,战斗力：%s/%s，无法合成，每回合增加%s点武学经验，击杀敌人获得40*强度*等级的武学经验，等级6时更换成武馆大师LV1，当前经验%s/%s");
+        "%s,战斗力：%s/"
+        "%s，无法合成，每回合增加%s点武学经验，击杀敌人获得40*强度*"
+        "等级的武学经验，等级6时更换成武馆大师LV1，当前经验%s/%s");
 }
 
 SNo11::SNo11() : MartialSoldier({100, 200, 400, 800, 1600, 3200, 999999}) {
@@ -229,7 +244,9 @@ void SNo11::update_level() {
 
 std::string SNo11::get_desc() {
     return format(
-        "%s,战斗力：%s/%s，无法合成，每回合增加%s点武学经验，击杀敌人获得武学经验，7级时，传授武学秘籍，本局游戏增加（5%s士兵战力/10战力成长/25战力恢复）之一，当前经验%s/%s",
+        "%s,战斗力：%s/"
+        "%s，无法合成，每回合增加%s点武学经验，击杀敌人获得武学经验，7级时，传授武学秘籍，本局游戏增加（5%"
+        "s士兵战力/10战力成长/25战力恢复）之一，当前经验%s/%s",
         status_text(status_dic), cp, max_cp(), 5 * level, "%", martial_arts_exp, need());
 }
 
@@ -245,7 +262,9 @@ Firearm::Firearm(FirearmFigures f) : figures_(f) {
     left_remark = "0";
 }
 
-std::int64_t Firearm::top_switch() { return soldier_level_cap(); }
+std::int64_t Firearm::top_switch() {
+    return soldier_level_cap();
+}
 
 void Firearm::sente(const EnemyPtr& enemy) {
     Soldier::sente(enemy);

@@ -12,22 +12,22 @@
 namespace fief {
 
 class SNo2 : public Soldier {
-public:
+  public:
     FIEF_MODULE_CLASS(SNo2)
     SNo2();
 };
 
 class SNo3 : public Soldier {
-public:
+  public:
     FIEF_MODULE_CLASS(SNo3)
     SNo3();
 
-protected:
+  protected:
     std::string upgrade_class_for(const std::string& equip_name) const override;
 };
 
 class SNo4 : public Soldier {
-public:
+  public:
     FIEF_MODULE_CLASS(SNo4)
     SNo4();
     void next_bout() override;
@@ -35,18 +35,18 @@ public:
 };
 
 class SNo5 : public Soldier {
-public:
+  public:
     FIEF_MODULE_CLASS(SNo5)
     SNo5();
     void next_bout() override;
     std::string get_desc() override;
 
-protected:
+  protected:
     std::string upgrade_class_for(const std::string& equip_name) const override;
 };
 
 class SNo6 : public Soldier {
-public:
+  public:
     FIEF_MODULE_CLASS(SNo6)
     SNo6();
     void next_bout() override;
@@ -54,7 +54,7 @@ public:
 };
 
 class SNo7 : public Soldier {
-public:
+  public:
     FIEF_MODULE_CLASS(SNo7)
     SNo7();
     void update_level() override;
@@ -62,7 +62,7 @@ public:
 };
 
 class SNo8 : public Soldier {
-public:
+  public:
     FIEF_MODULE_CLASS(SNo8)
     SNo8();
     void next_bout() override;
@@ -72,7 +72,7 @@ public:
 // The martial-arts line rises by experience instead of merging, and is promoted
 // to the next kind of the line at its top level.
 class MartialSoldier : public Soldier {
-public:
+  public:
     std::int64_t martial_arts_exp = 0;
 
     // Every gain of experience goes through here: it may raise the level and promote.
@@ -89,7 +89,7 @@ public:
     void kill(const EnemyPtr& enemy, std::int64_t hurt) override;
     void visit_fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     MartialSoldier(std::vector<std::int64_t> needs);
     // The description after the head, with the kind's wording.
     std::string martial_desc(const char* fmt);
@@ -97,12 +97,12 @@ protected:
     void promote(const std::string& next);
     bool promoted_ = false;
 
-private:
+  private:
     std::vector<std::int64_t> needs_;
 };
 
 class SNo9 : public MartialSoldier {
-public:
+  public:
     FIEF_MODULE_CLASS(SNo9)
     SNo9();
     void update_level() override;
@@ -110,7 +110,7 @@ public:
 };
 
 class SNo10 : public MartialSoldier {
-public:
+  public:
     FIEF_MODULE_CLASS(SNo10)
     SNo10();
     void update_level() override;
@@ -118,7 +118,7 @@ public:
 };
 
 class SNo11 : public MartialSoldier {
-public:
+  public:
     FIEF_MODULE_CLASS(SNo11)
     SNo11();
     bool can_add_buff_flag = true;
@@ -137,7 +137,7 @@ struct FirearmFigures {
 };
 
 class Firearm : public Soldier {
-public:
+  public:
     std::int64_t switch_type = 0;
     double time = 0;  // not saved
 
@@ -148,33 +148,33 @@ public:
     // The highest shot strength, 5 + the run's soldier level raise.
     static std::int64_t top_switch();
 
-protected:
+  protected:
     Firearm(FirearmFigures f);
 
-private:
+  private:
     FirearmFigures figures_;
 };
 
 class SNo12 : public Firearm {
-public:
+  public:
     FIEF_MODULE_CLASS(SNo12)
     SNo12();
 };
 
 class SNo13 : public Firearm {
-public:
+  public:
     FIEF_MODULE_CLASS(SNo13)
     SNo13();
 };
 
 class SNo14 : public Firearm {
-public:
+  public:
     FIEF_MODULE_CLASS(SNo14)
     SNo14();
 };
 
 class SNo15 : public Firearm {
-public:
+  public:
     FIEF_MODULE_CLASS(SNo15)
     SNo15();
 };

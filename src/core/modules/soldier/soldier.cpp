@@ -1,10 +1,12 @@
 #include "core/modules/soldier/soldier.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game/services.h"
 #include "core/modules/enemy/enemy.h"
 #include "core/modules/registry.h"
+#include "core/modules/soldier/figures.h"
 #include "core/modules/soldier/status.h"
 #include "core/util/format.h"
 
@@ -27,8 +29,8 @@ void Soldier::add_cp_capped(std::int64_t amount) {
 }
 
 void Soldier::recompute_power() {
-    max_cp_ = static_cast<std::int64_t>(static_cast<double>(ToolManager::get_soldier_cp(level)) * strength +
-                                        static_cast<double>(add_cp));
+    max_cp_ = trunc_int(static_cast<double>(ToolManager::get_soldier_cp(level)) * strength +
+                        static_cast<double>(add_cp));
     cp = max_cp();
 }
 
@@ -82,14 +84,19 @@ ModulePtr Soldier::replace_on_board(const std::string& next, std::int64_t at_lev
 void Soldier::grow_and_recover() {
     auto* run = current_run();
     if (!run) return;
-    const double growth = static_cast<double>(run->max_cp_add + max_cp_add) * std::sqrt(strength);
-    add_cp = static_cast<std::int64_t>(static_cast<double>(add_cp) + growth);
+    const double growth =
+        static_cast<double>(run->max_cp_add + max_cp_add) * std::sqrt(std::max(strength, 0.0));
+    add_cp = trunc_int(static_cast<double>(add_cp) + growth);
     if (cp < max_cp()) add_cp_capped(run->level() + level + run->cp_add + cp_recovery);
 }
 
-std::string Soldier::desc_head() const { return format("%s,战斗力：%s/%s", status_text(status_dic), cp, max_cp()); }
+std::string Soldier::desc_head() const {
+    return format("%s,战斗力：%s/%s", status_text(status_dic), cp, max_cp());
+}
 
-std::string Soldier::get_desc() { return desc_head(); }
+std::string Soldier::get_desc() {
+    return desc_head();
+}
 
 void Soldier::sente(const EnemyPtr& enemy) {
     if (!enemy) return;

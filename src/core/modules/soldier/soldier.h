@@ -16,7 +16,7 @@ using EnemyPtr = std::shared_ptr<Enemy>;
 inline constexpr Color soldier_tint{0.0, 0.859, 0.982, 1.0, true};
 
 class Soldier : public Module {
-public:
+  public:
     Soldier();
 
     double strength = 1;
@@ -52,7 +52,7 @@ public:
 
     void visit_fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     // The bout step every kind shares: growth, then recovery up to the maximum.
     void grow_and_recover();
     // Recomputes the stored maximum for the level and fills cp to the effective maximum.
@@ -67,7 +67,7 @@ protected:
     // written directly. Null when this soldier is not on the board.
     ModulePtr replace_on_board(const std::string& next, std::int64_t at_level, bool with_add_cell);
 
-private:
+  private:
     bool equip_upgrade(const ModulePtr& dragged);
 
     std::int64_t max_cp_ = 0;

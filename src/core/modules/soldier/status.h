@@ -10,7 +10,9 @@
 namespace fief {
 
 // The count of a status, 0 when absent.
-inline std::int64_t status_count(const CountMap& m, const std::string& key) { return m.get(key); }
+inline std::int64_t status_count(const CountMap& m, const std::string& key) {
+    return m.get(key);
+}
 
 // Adds `delta` (set when absent); a count at 0 or less leaves the map.
 inline void status_add(CountMap& m, const std::string& key, std::int64_t delta) {
