@@ -1,6 +1,7 @@
 // The simulator's bot: looks at the board as a player would and acts only
 // through driver commands (merge, fight, build, tap, attack, draw, next bout).
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "cli/sim.h"
@@ -16,15 +17,17 @@ namespace fief::sim {
 namespace {
 
 // What the bot builds, in order of preference, by catalogue id: food, wood and
-// stone first, soldiers, then storage, healing and the finer goods.
+// stone first, mercenaries whenever there is gold, siege engines and the
+// martial hall for defence, then storage, healing and the finer goods.
 struct Want {
     std::int64_t id;
     std::int64_t at_most;  // stop building this kind once this many stand
 };
 constexpr Want build_plan[] = {
-    {1, 2},  {7, 2},  {8, 2},  {5, 1},  {37, 1}, {13, 1}, {11, 1}, {15, 1}, {1, 4},  {7, 3},  {8, 3},  {46, 1},
-    {9, 1},  {10, 1}, {28, 1}, {37, 1}, {14, 1}, {24, 1}, {16, 1}, {23, 1}, {33, 2}, {34, 1}, {35, 1},
-    {36, 1}, {32, 1}, {5, 2},  {38, 1}, {13, 2}, {11, 2}, {18, 1},
+    {6, 6},  {1, 1},  {7, 1},  {8, 1},  {38, 1}, {37, 1}, {46, 1}, {5, 1},  {1, 2},  {7, 2},  {8, 2},
+    {13, 1}, {11, 1}, {15, 1}, {38, 2}, {37, 2}, {1, 4},  {7, 3},  {8, 3},  {46, 2}, {9, 1},  {10, 1},
+    {28, 1}, {14, 1}, {24, 1}, {16, 1}, {23, 1}, {33, 2}, {34, 1}, {35, 1}, {36, 1}, {32, 1}, {5, 2},
+    {13, 2}, {11, 2}, {18, 1},
 };
 // Land expansions: gold first, then wood and stone.
 constexpr std::int64_t expansion_ids[] = {25, 30};
@@ -272,9 +275,10 @@ private:
     void build() {
         const auto& catalogue = services_.item_manager.construction_arr;
         for (const Want& w : build_plan) {
-            if (finished() || free_cells() < 2) return;
+            // Room for a wave and for what the recruiters make.
+            if (finished() || free_cells() < 3) return;
             auto row = std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& c) { return c && c->id == w.id; });
-            if (row == catalogue.end() || !(*row)->unlock) continue;
+            if (row == catalogue.end() || !(*row)->unlock || useless_.count(w.id)) continue;
             if (count_named((*row)->name) >= w.at_most) continue;
             const auto before = run()->module_cell_dic.size();
             cmd("build " + std::to_string(w.id));
@@ -289,7 +293,14 @@ private:
             if (!recruiters().count(p.m->name)) continue;
             const auto before = run()->module_cell_dic.size();
             cmd("click " + at(p.c));
-            if (run() && run()->module_cell_dic.size() > before) ++result_.actions["recruit"];
+            if (run() && run()->module_cell_dic.size() > before) {
+                ++result_.actions["recruit"];
+                made_[p.m->name] = true;
+            } else if (++dry_taps_[p.m->name] >= 10 && !made_[p.m->name]) {
+                // Ten taps with room and nothing made: a player stops building it.
+                for (const auto& c : services_.item_manager.construction_arr)
+                    if (c && c->name == p.m->name) useless_.insert(c->id);
+            }
         }
     }
 
@@ -344,6 +355,9 @@ private:
     RunResult result_;
     bool won_ = false, lost_ = false;
     std::set<const Module*> shot_;  // engines already tried this bout
+    std::set<std::int64_t> useless_;
+    std::map<std::string, std::int64_t> dry_taps_;
+    std::map<std::string, bool> made_;  // catalogue ids whose building made nothing when tapped
 };
 
 }  // namespace

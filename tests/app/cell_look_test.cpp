@@ -26,7 +26,23 @@ private slots:
     void remark_rules_in_order();
     void enemy_statuses_and_description();
     void swap_leaves_no_stale_remarks();
+    void threat_panel_and_screen();
 };
+
+void CellLookTest::threat_panel_and_screen() {
+    AppWorld w;
+    w.start_run();
+    auto& run = *w.s().game.game_main_data;
+    run.add_enemy_progress_dic["珍贵资源"] = 250;
+    run.bandit_enemy = 1000;
+    QCOMPARE(MainPage::threat_text(run, "珍贵资源").value_or(""), std::string("山贼\n25%"));
+    QVERIFY(!MainPage::threat_text(run, "未知"));
+    w.s().event_manager.send(EventId::ADD_ENEMY_PROGRESS, {std::string("珍贵资源")});
+    QTest::mouseClick(w.main()->findChildren<QWidget*>("sidePanel").front(), Qt::LeftButton);
+    auto* page = w.win().page<ThreatPage>();
+    QVERIFY(page);
+    QVERIFY(page->lines()->text().contains("珍贵资源  250/1000"));
+}
 
 void CellLookTest::remark_rules_in_order() {
     AppWorld w;

@@ -2,6 +2,7 @@
 // counters, merges and descriptions.
 #include "core/fixture.h"
 #include "core/modules/production/production_buildings.h"
+#include "core/modules/advanced/advanced_buildings.h"
 #include "core/modules/soldier/kinds.h"
 #include "core/rules/gestures.h"
 
@@ -105,6 +106,20 @@ TEST_F(ProductionTest, MergesHarvestOnlyWhereTheKindSaysSo) {
     EXPECT_EQ(drop_cell({2, 1}, {2, 0}), DropResult::merge);
     EXPECT_EQ(r().cereal(), 90);
     EXPECT_EQ(std::dynamic_pointer_cast<PNo12>(w->tools().module_at({2, 0}))->cd, 2);
+}
+
+// The stone works has no building type, so it trains no institute; the timber works does.
+TEST_F(ProductionTest, OnlyTypedBuildingsTrainTheInstitute) {
+    auto institute = std::dynamic_pointer_cast<AANo6>(w->put(4, 3, "AANo6", 1));
+    ASSERT_TRUE(institute);
+    w->put(0, 0, "PNo8", 4);
+    w->put(0, 1, "PNo8", 4);
+    EXPECT_EQ(drop_cell({0, 1}, {0, 0}), DropResult::merge);
+    EXPECT_EQ(institute->now_exp, 0);
+    w->put(1, 0, "PNo7", 4);
+    w->put(1, 1, "PNo7", 4);
+    EXPECT_EQ(drop_cell({1, 1}, {1, 0}), DropResult::merge);
+    EXPECT_EQ(institute->now_exp, 10);
 }
 
 TEST_F(ProductionTest, HorseFarmRaisesAHorseEveryThirdFedBout) {

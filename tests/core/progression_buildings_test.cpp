@@ -8,7 +8,7 @@
 namespace fief::test {
 
 class WorkshopTest : public WorldTest {
-protected:
+  protected:
     void SetUp() override { w->bare_run(); }
     GameMainData& r() { return w->run(); }
     // The modules on the board other than the given one.

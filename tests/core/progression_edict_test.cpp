@@ -7,14 +7,16 @@
 namespace fief::test {
 
 class EdictTest : public WorldTest {
-protected:
+  protected:
     void SetUp() override {
         w->bare_run();
         e().edict_unlock = true;
     }
     GameMainData& r() { return w->run(); }
     Edict& e() { return *r().editc; }
-    std::string last_message() const { return w->shell.messages.empty() ? "" : w->shell.messages.back().text; }
+    std::string last_message() const {
+        return w->shell.messages.empty() ? "" : w->shell.messages.back().text;
+    }
 };
 
 TEST_F(EdictTest, PointsGrowByHalfTheRunLevelEveryBout) {

@@ -4,7 +4,7 @@
 namespace fief::test {
 
 class KnowledgeTest : public WorldTest {
-protected:
+  protected:
     void SetUp() override { w->bare_run(); }
     GameMainData& r() { return w->run(); }
     std::vector<std::string> errors() const {
@@ -17,9 +17,10 @@ protected:
 
 TEST_F(KnowledgeTest, CatalogueHoldsTheThirteenOptionsInOrder) {
     const std::vector<std::pair<std::int64_t, std::string>> expected{
-        {2, "经验获取效率+5%"}, {3, "士兵战力+3%"},  {4, "生命上限+20"},   {5, "伐木场资源+1"}, {6, "采石场资源+1"},
-        {7, "农田资源+1"},      {8, "知识增幅+1"},   {9, "战力成长+2"},    {10, "资源上限+25"}, {11, "生命回复+1"},
-        {12, "金属概率+1%"},    {13, "订单经验+10%"}, {14, "战力恢复+8"},
+        {2, "经验获取效率+5%"}, {3, "士兵战力+3%"}, {4, "生命上限+20"},  {5, "伐木场资源+1"},
+        {6, "采石场资源+1"},    {7, "农田资源+1"},  {8, "知识增幅+1"},   {9, "战力成长+2"},
+        {10, "资源上限+25"},    {11, "生命回复+1"}, {12, "金属概率+1%"}, {13, "订单经验+10%"},
+        {14, "战力恢复+8"},
     };
     const auto& arr = w->services.item_manager.knowledge_arr;
     ASSERT_EQ(arr.size(), expected.size());

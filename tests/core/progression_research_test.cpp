@@ -9,7 +9,7 @@
 namespace fief::test {
 
 class ResearchTest : public WorldTest {
-protected:
+  protected:
     void SetUp() override {
         w->bare_run();
         institute = std::dynamic_pointer_cast<AANo6>(w->put(1, 0, "AANo6", 1));

@@ -11,7 +11,8 @@ namespace fief::test {
 
 namespace {
 
-SpectaclePtr wonder(std::int64_t id, std::int64_t needed, std::string buff, std::int64_t amount, bool unlock = true) {
+SpectaclePtr wonder(std::int64_t id, std::int64_t needed, std::string buff, std::int64_t amount,
+                    bool unlock = true) {
     auto s = std::make_shared<Spectacle>();
     s->id = id;
     s->spectacle_name = "奇观" + std::to_string(id);
@@ -25,7 +26,7 @@ SpectaclePtr wonder(std::int64_t id, std::int64_t needed, std::string buff, std:
 }  // namespace
 
 class SpectacleTest : public WorldTest {
-protected:
+  protected:
     void SetUp() override {
         records = std::make_shared<SpectacleMap>();
         (*records)[1] = wonder(1, 1000, "生命上限", 200, false);
@@ -61,7 +62,8 @@ protected:
 
 TEST_F(SpectacleTest, ContributionWeighsTheStoresAndTheDifficultyPercentage) {
     fill_stores();
-    for (auto [buff, value] : std::vector<std::pair<std::int64_t, std::int64_t>>{{0, 500}, {-20, 400}, {15, 575}}) {
+    for (auto [buff, value] :
+         std::vector<std::pair<std::int64_t, std::int64_t>>{{0, 500}, {-20, 400}, {15, 575}}) {
         r().spectacle_buff = buff;
         EXPECT_EQ(spectacle_contribution(r()), value) << buff;
     }
@@ -183,9 +185,10 @@ TEST(SpectacleCatalogue, ShipsTheSeventeenWondersTheUpgradesName) {
     items.spectacle_id_dic.clear();
     items.load_all_spectacle_data();
     EXPECT_TRUE(w.services.error_log.lines.empty());
-    const std::vector<std::string> names{"空中花园", "大金字塔",   "巨像",   "兵马俑",     "古罗马斗兽场", "大浴场",
-                                         "桑科雷大学", "大津巴布韦", "博尔戈尔山", "西印度交易所", "威尼斯军械库",
-                                         "紫禁城",   "鲁尔山谷",   "大图书馆", "潘塔纳尔湿地", "泰姬陵",     "金门大桥"};
+    const std::vector<std::string> names{
+        "空中花园",   "大金字塔",   "巨像",         "兵马俑",       "古罗马斗兽场", "大浴场",
+        "桑科雷大学", "大津巴布韦", "博尔戈尔山",   "西印度交易所", "威尼斯军械库", "紫禁城",
+        "鲁尔山谷",   "大图书馆",   "潘塔纳尔湿地", "泰姬陵",       "金门大桥"};
     ASSERT_EQ(items.spectacle_id_dic.size(), names.size());
     std::set<std::string> buffs;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -197,7 +200,8 @@ TEST(SpectacleCatalogue, ShipsTheSeventeenWondersTheUpgradesName) {
         EXPECT_FALSE(s->spectacle_desc.empty());
         EXPECT_TRUE(ToolManager::is_known_buff(s->buff_name)) << s->buff_name;
         EXPECT_NE(s->buff_name, "奇观");
-        EXPECT_TRUE(buffs.insert(s->buff_name).second) << "a second wonder with " << s->buff_name << " would be lost";
+        EXPECT_TRUE(buffs.insert(s->buff_name).second)
+            << "a second wonder with " << s->buff_name << " would be lost";
         EXPECT_FALSE(s->unlock);
         EXPECT_FALSE(s->completed);
     }
@@ -233,7 +237,8 @@ TEST(SpectacleCatalogue, BrokenFilesAndRowsAreLoggedAndLeftOut) {
         EXPECT_EQ(items.spectacle_id_dic.size(), c.loaded) << c.text;
         EXPECT_EQ(w.services.error_log.lines.size(), c.lines) << c.text;
         if (c.loaded) {
-            EXPECT_EQ(items.spectacle_id_dic.get(1)->spectacle_name, "丁") << "a later row with the same id wins";
+            EXPECT_EQ(items.spectacle_id_dic.get(1)->spectacle_name, "丁")
+                << "a later row with the same id wins";
             EXPECT_EQ(items.spectacle_id_dic.get(1)->needed_source_num, 20);
         }
     }

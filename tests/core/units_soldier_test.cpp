@@ -2,6 +2,7 @@
 // equip upgrades, first strikes, firearms and the martial-arts line.
 #include "core/fixture.h"
 #include "core/modules/enemy/kinds.h"
+#include "core/modules/production/production_buildings.h"
 #include "core/modules/soldier/kinds.h"
 #include "core/rules/gestures.h"
 
@@ -320,6 +321,24 @@ TEST_F(SoldierTest, ItemsDroppedOnASoldierAreUsed) {
     EXPECT_EQ(drop_cell({0, 1}, {0, 0}), DropResult::merge);
     EXPECT_EQ(s->cp, 15);
     EXPECT_EQ(at(0, 1), nullptr);
+}
+
+}  // namespace fief::test
+
+namespace fief::test {
+
+// The martial hall's experience may promote the apprentice dropped on it; the swap
+// that follows moves the promoted soldier, never the apprentice it replaced.
+TEST_F(SoldierTest, AnApprenticePromotedByTheHallIsTheOneThatMoves) {
+    auto hall = w->put(0, 0, "PNo13", 1);
+    auto app = put<MartialSoldier>(0, 1, "SNo9", 4);
+    std::dynamic_pointer_cast<PNo13>(hall)->martial_arts_exp = 900;
+    EXPECT_EQ(drop_cell({0, 1}, {0, 0}), DropResult::swap);
+    ASSERT_TRUE(at(0, 0));
+    EXPECT_EQ(at(0, 0)->class_name(), "SNo10");
+    EXPECT_EQ(w->tools().cell_at({0, 0})->data, at(0, 0));
+    EXPECT_EQ(at(0, 1), hall);
+    EXPECT_EQ(w->tools().select_cell(app), nullptr);
 }
 
 }  // namespace fief::test

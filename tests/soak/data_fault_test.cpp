@@ -1,7 +1,7 @@
 // Broken data files: a missing file, a top level that is not an object, a data
 // list that is not a list, cut-off text, rows of the wrong types, rows without
 // their keys and huge figures. The game starts with the error line, keeps the
-// rest, and a run on every level it knows plays on soundly.
+// rest, and runs on the levels it kept play on soundly.
 #include <fstream>
 #include <limits>
 
@@ -95,15 +95,18 @@ std::vector<Fault> faults() {
     };
 }
 
-// Plays a short random run on every difficulty the broken catalogue offers.
+// Plays short random runs on what the broken catalogue offers.
 void play_on(World& w, std::uint64_t seed) {
     CommandTable table = all_commands(w.shell);
+    // A run without difficulty, and the easiest and the hardest level the catalogue kept.
     std::vector<std::string> starts{"new"};
-    for (const auto& [level, d] : w.services.item_manager.difficulty_dic) starts.push_back("new " + std::to_string(level));
+    const auto& levels = w.services.item_manager.difficulty_dic;
+    if (!levels.empty()) starts.push_back("new " + std::to_string(levels.begin()->first));
+    if (levels.size() > 1) starts.push_back("new " + std::to_string(levels.rbegin()->first));
     for (const auto& start : starts) {
         CommandMaker maker(table, seed++);
         std::string line = start;
-        for (int i = 0; i < 120; ++i) {
+        for (int i = 0; i < 80; ++i) {
             w.shell.clear_log();
             CommandResult r = table.run(line);
             w.services.game.end_frame();

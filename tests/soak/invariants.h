@@ -88,8 +88,10 @@ inline std::vector<std::string> broken_invariants(Services& s, bool question_ope
         if (!on_board.insert(m.get()).second) fail("module " + m->class_name() + " stands twice, again at " + key);
     }
 
-    // The shown cells mirror the map once the board has been rebuilt.
-    if (static_cast<std::int64_t>(run->cell_arr.size()) != rows * cols) {
+    // The shown cells mirror the map while the main screen shows the run (once a
+    // run has ended nothing rebuilds them).
+    if (game.currentScene != "page/main") {
+    } else if (static_cast<std::int64_t>(run->cell_arr.size()) != rows * cols) {
         fail("shown cells " + std::to_string(run->cell_arr.size()) + " for a board of " + std::to_string(rows * cols));
     } else {
         std::set<std::string> shown_keys;

@@ -76,6 +76,7 @@ TEST(Soak, RandomCommandsKeepTheRunSound) {
 TEST(Soak, InvariantCheckerSeesBrokenRuns) {
     World w;
     auto& run = w.bare_run(2, 2);
+    w.game().currentScene = "page/main";
     EXPECT_TRUE(broken_invariants(w.services, false).empty());
     ModulePtr m = w.make("PNo1", 1);
     run.module_cell_dic["0,0"] = m;  // placed in the map but not shown

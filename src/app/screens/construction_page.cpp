@@ -115,7 +115,7 @@ ConstructionPage::ConstructionPage(App& app, QWidget* parent) : DimLayer(parent)
     levels->addWidget(level_two_);
     lay->addLayout(levels);
 
-    auto* scroll = new DragScrollArea(panel_);
+    auto* scroll = new pages::DragScrollArea(panel_);
     scroll->setObjectName("constructionList");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

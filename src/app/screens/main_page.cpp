@@ -231,7 +231,10 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     });
     bus.enroll(EventId::READ_GAME_SAVE, token_, [this](const EventArgs&) { read_game_save(); });
     bus.enroll(EventId::ADD_ENEMY_PROGRESS, token_, [this](const EventArgs& a) {
-        if (const auto* text = event_arg<std::string>(a, 0)) threat_text_->setText(q(*text));
+        const auto* type = event_arg<std::string>(a, 0);
+        auto* run = current_run();
+        if (!type || !run) return;
+        if (auto text = threat_text(*run, *type)) threat_text_->setText(q(*text));
     });
     // The edict and research pages serve the building that was tapped: they get its place.
     bus.enroll(EventId::EDICT, token_, [this](const EventArgs& a) {
@@ -388,10 +391,68 @@ void MainPage::on_video_result(const std::string& code) {
             video_->show();
             break;
         case RewardedVideoWatch::Outcome::earned:
+            // One extension per main screen, however often the service repeats its "202".
+            if (extension_granted_) break;
+            extension_granted_ = true;
             if (auto* run = current_run()) run->grow_board();
             break;
         default: break;
     }
+}
+
+const std::vector<ThreatKind>& threat_kinds() {
+    static const std::vector<ThreatKind> kinds{
+        {"资源", "野兽", &GameMainData::beast_enemy},
+        {"珍贵资源", "山贼", &GameMainData::bandit_enemy},
+        {"部队", "王国军", &GameMainData::army_enemy},
+        {"高级资源", "反抗军", &GameMainData::revolt_enemy},
+    };
+    return kinds;
+}
+
+std::optional<std::string> MainPage::threat_text(const GameMainData& run, const std::string& type) {
+    for (const ThreatKind& k : threat_kinds()) {
+        if (type != k.type) continue;
+        const std::int64_t* counter = run.add_enemy_progress_dic.find(type);
+        const std::int64_t threshold = run.*(k.threshold);
+        const std::int64_t percent = threshold > 0 && counter ? *counter * 100 / threshold : 0;
+        return format("%s\n%s", k.enemy, format("%s%", percent));
+    }
+    return std::nullopt;
+}
+
+ThreatPage::ThreatPage(App&, QWidget* parent) : DimLayer(parent) {
+    setObjectName("threatPage");
+    auto* outer = new QVBoxLayout(this);
+    auto* panel = new QWidget(this);
+    panel->setObjectName("settingsPanel");
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setFixedWidth(280);
+    auto* lay = new QVBoxLayout(panel);
+    auto* title = new QLabel("⚠️ 威胁", panel);
+    title->setObjectName("pageTitle");
+    title->setAlignment(Qt::AlignCenter);
+    lines_ = new QLabel(panel);
+    lines_->setObjectName("threatLines");
+    std::string text;
+    if (auto* run = current_run()) {
+        for (const ThreatKind& k : threat_kinds()) {
+            const std::int64_t* counter = run->add_enemy_progress_dic.find(k.type);
+            if (!text.empty()) text += "\n";
+            text += format("%s  %s/%s", k.type, counter ? *counter : 0, run->*(k.threshold));
+        }
+    }
+    lines_->setText(q(text));
+    lay->addWidget(title);
+    lay->addWidget(lines_);
+    outer->addStretch(1);
+    outer->addWidget(panel, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+}
+
+void ThreatPage::mousePressEvent(QMouseEvent*) {
+    hide();
+    deleteLater();
 }
 
 std::string MainPage::attributes_text(const GameMainData& r) {

@@ -9,9 +9,12 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "core/run/game_main_data.h"
 #include "core/systems/end_of_run.h"
+#include "app/widgets/overlays.h"
 #include "core/util/signal.h"
 
 class QLabel;
@@ -27,6 +30,14 @@ namespace fief::app {
 
 class App;
 class CellView;
+
+// One threat counter: its type key, the enemies it calls, and its threshold field.
+struct ThreatKind {
+    const char* type;
+    const char* enemy;
+    std::int64_t GameMainData::*threshold;
+};
+const std::vector<ThreatKind>& threat_kinds();
 class GameTop;
 
 // Where the board stands in the page's layout; the cell views sit above it.
@@ -50,6 +61,20 @@ public:
 
 private:
     LifeToken token_;
+};
+
+// The threat screen: each counter against its threshold.
+class ThreatPage : public DimLayer {
+    Q_OBJECT
+public:
+    ThreatPage(App& app, QWidget* parent);
+    QLabel* lines() const { return lines_; }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override;
+
+private:
+    QLabel* lines_;
 };
 
 class MainPage : public QWidget {
@@ -81,6 +106,8 @@ public:
     static QString help_text();
     // The attribute summary of the bottom bar.
     static std::string attributes_text(const GameMainData& run);
+    // The threat panel's text for a counter type: the enemy kind and its progress.
+    static std::optional<std::string> threat_text(const GameMainData& run, const std::string& type);
 
 private:
     void rebuild_board();
@@ -119,6 +146,7 @@ private:
     bool flashing_ = false;
     std::int64_t flash_start_ = 0;
     RewardedVideoWatch watch_;
+    bool extension_granted_ = false;
 };
 
 }  // namespace fief::app

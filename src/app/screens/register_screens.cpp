@@ -28,7 +28,8 @@ void register_screens(AppWindow& w) {
     w.page_factories["home/achievements"] = make<AchievementsPage>();
     w.page_factories["home/intensify_page"] = make<IntensifyScreen>();
     w.page_factories["page/Construction/construction_page"] = make<ConstructionPage>();
-    register_pages(w);
+    w.page_factories["page/enemy_precious_whow/enemy_precious_show"] = make<ThreatPage>();
+    pages::register_pages(w);
 }
 
 }  // namespace fief::app

@@ -38,7 +38,7 @@ void shot(fief::app::App& app, const std::filesystem::path& dir, const char* nam
 void close_all(fief::app::App& app) {
     for (auto* w : app.window().findChildren<fief::app::MessageOverlay*>()) w->close_button()->click();
     for (auto* w : app.window().findChildren<fief::app::ErrorBox*>()) w->expire();
-    for (auto* w : app.window().findChildren<fief::app::PageFrame*>()) w->close_page();
+    for (auto* w : app.window().findChildren<fief::app::pages::PageFrame*>()) w->close_page();
     for (auto* w : app.window().findChildren<fief::app::ConstructionPage*>()) {
         w->hide();
         w->deleteLater();
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
 
     s.game.open_page("page/Knowledge/knowledge_page", "");
     shot(app, out, "knowledge_idle");
-    if (auto* p = w.page<fief::app::KnowledgePage>()) {
+    if (auto* p = w.page<fief::app::pages::KnowledgePage>()) {
         p->draw_button()->click();
         shot(app, out, "knowledge_offering");
         p->history_button()->click();
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     close_all(app);
     s.game.open_page("page/shop/shop", "gold_shop");
     shot(app, out, "gold_shop");
-    if (auto* p = w.page<fief::app::ShopPage>()) {
+    if (auto* p = w.page<fief::app::pages::ShopPage>()) {
         if (p->price_buttons().size() > 2) p->price_buttons()[2]->click();
         if (!p->card_names().empty()) QTest::mousePress(p->card_names().back(), Qt::LeftButton);
         settle(app);
@@ -161,8 +161,5 @@ int main(int argc, char** argv) {
         shot(app, out, "research");
         close_all(app);
     }
-    s.game.open_page("page/enemy_precious_whow/enemy_precious_show", "");
-    shot(app, out, "threat");
-    close_all(app);
     return 0;
 }

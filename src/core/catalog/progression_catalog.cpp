@@ -56,8 +56,9 @@ void ItemManager::load_all_spectacle_data() {
                   read_text(row, "buff_name", s->buff_name) && read_int(row, "buff_num", s->buff_num);
         if (!ok) {
             // A row without its keys would be a wonder nobody can finish or name: leave it out.
-            ctx().error_log.error("奇观表.json: row without id, spectacle_name, spectacle_desc, needed_source_num, "
-                                  "buff_name or buff_num skipped");
+            ctx().error_log.error(
+                "奇观表.json: row without id, spectacle_name, spectacle_desc, needed_source_num, "
+                "buff_name or buff_num skipped");
             continue;
         }
         spectacle_id_dic[s->id] = s;

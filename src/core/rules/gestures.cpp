@@ -55,6 +55,9 @@ DropResult drop_cell(Coord from, Coord to) {
     } else if (target->data->fight(target, dragged)) {
         result = DropResult::fight;
     } else {
+        // A refused merge may still have replaced the dragged module on its cell (a
+        // martial apprentice promoted by the hall's experience): move what stands there now.
+        if (dragged->data) moving = dragged->data;
         ModulePtr other = target->data;
         target->data = moving;
         dragged->data = other;

@@ -25,11 +25,16 @@ void Edict::visit_fields(FieldVisitor& v) {
 
 std::int64_t Edict::time_of(int k) const {
     switch (k) {
-        case 1: return edict_1_time;
-        case 2: return edict_2_time;
-        case 3: return edict_3_time;
-        case 4: return edict_4_time;
-        default: return 0;
+        case 1:
+            return edict_1_time;
+        case 2:
+            return edict_2_time;
+        case 3:
+            return edict_3_time;
+        case 4:
+            return edict_4_time;
+        default:
+            return 0;
     }
 }
 
@@ -79,15 +84,22 @@ std::string edict_header(const Edict& e) {
     return format("政令（当前政令值%s）", std::string(buf));
 }
 
-std::string edict_cost_line(std::int64_t mansion_level) { return format("每道政令消耗：%s", edict_cost(mansion_level)); }
+std::string edict_cost_line(std::int64_t mansion_level) {
+    return format("每道政令消耗：%s", edict_cost(mansion_level));
+}
 
 std::string edict_row_desc(int k, std::int64_t l) {
     switch (k) {
-        case 1: return format("体力上限+%s", l);
-        case 2: return format("士兵战力+%s%s", 5 * l, "%");
-        case 3: return format("基础资源+%s", 10 * l);
-        case 4: return format("招募1个Lv%s精锐", l);
-        default: return {};
+        case 1:
+            return format("体力上限+%s", l);
+        case 2:
+            return format("士兵战力+%s%s", 5 * l, "%");
+        case 3:
+            return format("基础资源+%s", 10 * l);
+        case 4:
+            return format("招募1个Lv%s精锐", l);
+        default:
+            return {};
     }
 }
 

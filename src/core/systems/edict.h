@@ -38,7 +38,9 @@ inline constexpr std::int64_t edict_duration = 10;
 inline constexpr const char* edict_1_buff = "最大体力";
 
 // Points one edict costs at a mansion of level L: 10 x L.
-inline std::int64_t edict_cost(std::int64_t mansion_level) { return 10 * mansion_level; }
+inline std::int64_t edict_cost(std::int64_t mansion_level) {
+    return 10 * mansion_level;
+}
 
 // Texts of the edict screen for a mansion of level L.
 std::string edict_header(const Edict& e);

@@ -1,7 +1,6 @@
 // Knowledge draws: the price, the two offers and taking one of them.
-#include "core/systems/knowledge_options.h"
-
 #include "core/game/services.h"
+#include "core/systems/knowledge_options.h"
 #include "core/util/format.h"
 
 namespace fief {

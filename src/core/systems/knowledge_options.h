@@ -38,7 +38,7 @@ std::string knowledge_history_text(const GameMainData& run);
 // The state of one visit of the knowledge screen over the current run. Nothing
 // of it is saved: a visit that closes with options pending pays nothing.
 class KnowledgeDraw {
-public:
+  public:
     enum class Backdrop { history_closed, closed, ignored };
 
     // Offers two different options when the run holds the price; else "知识不足".
@@ -52,9 +52,11 @@ public:
     bool offering() const { return pending_[0] != nullptr; }
     bool closable() const { return closable_; }
     bool history_shown() const { return history_shown_; }
-    const KnowledgeOptionsPtr& pending(int which) const { return pending_[static_cast<std::size_t>(which - 1)]; }
+    const KnowledgeOptionsPtr& pending(int which) const {
+        return pending_[static_cast<std::size_t>(which - 1)];
+    }
 
-private:
+  private:
     std::array<KnowledgeOptionsPtr, 2> pending_;
     bool closable_ = true;
     bool history_shown_ = false;

@@ -114,38 +114,43 @@ nlohmann::ordered_json wonder_json(const Spectacle& s) {
 
 void register_progression_commands(CommandTable& t, RecordingShell&) {
     auto screen = std::make_shared<KnowledgeScreen>();
-    t.add("knowledge", "knowledge [draw|take|history|close] [1|2]", [screen](const CommandArgs& a, CommandResult& out) {
-        auto* run = need_run(out);
-        if (!run) return;
-        KnowledgeDraw& d = screen->current();
-        const std::string what = a.size() > 1 ? a[1] : "";
-        if (what.empty()) {
-            if (a.size() != 1) return out.fail("usage: knowledge [draw|take 1|2|history|close]");
-        } else if (what == "draw" && a.size() == 2) {
-            if (d.offering()) return out.fail("two options are pending: take one first");
-            out.data["drawn"] = d.draw();
-        } else if (what == "take" && a.size() == 3) {
-            std::int64_t n = 0;
-            if (!arg_int(a, 2, n, out)) return;
-            if (n != 1 && n != 2) return out.fail("usage: knowledge take 1|2");
-            if (!d.take(static_cast<int>(n))) return out.fail("no option is pending");
-        } else if (what == "history" && a.size() == 2) {
-            d.show_history();
-            out.data["history"] = knowledge_history_text(*run);
-        } else if (what == "close" && a.size() == 2) {
-            switch (d.tap_backdrop()) {
-                case KnowledgeDraw::Backdrop::history_closed: out.data["closed"] = "history"; break;
-                case KnowledgeDraw::Backdrop::closed:
-                    out.data["closed"] = "screen";
-                    screen->draw.reset();
-                    return;
-                case KnowledgeDraw::Backdrop::ignored: out.data["closed"] = nullptr; break;
-            }
-        } else {
-            return out.fail("usage: knowledge [draw|take 1|2|history|close]");
-        }
-        knowledge_json(d, *run, out);
-    });
+    t.add("knowledge", "knowledge [draw|take|history|close] [1|2]",
+          [screen](const CommandArgs& a, CommandResult& out) {
+              auto* run = need_run(out);
+              if (!run) return;
+              KnowledgeDraw& d = screen->current();
+              const std::string what = a.size() > 1 ? a[1] : "";
+              if (what.empty()) {
+                  if (a.size() != 1) return out.fail("usage: knowledge [draw|take 1|2|history|close]");
+              } else if (what == "draw" && a.size() == 2) {
+                  if (d.offering()) return out.fail("two options are pending: take one first");
+                  out.data["drawn"] = d.draw();
+              } else if (what == "take" && a.size() == 3) {
+                  std::int64_t n = 0;
+                  if (!arg_int(a, 2, n, out)) return;
+                  if (n != 1 && n != 2) return out.fail("usage: knowledge take 1|2");
+                  if (!d.take(static_cast<int>(n))) return out.fail("no option is pending");
+              } else if (what == "history" && a.size() == 2) {
+                  d.show_history();
+                  out.data["history"] = knowledge_history_text(*run);
+              } else if (what == "close" && a.size() == 2) {
+                  switch (d.tap_backdrop()) {
+                      case KnowledgeDraw::Backdrop::history_closed:
+                          out.data["closed"] = "history";
+                          break;
+                      case KnowledgeDraw::Backdrop::closed:
+                          out.data["closed"] = "screen";
+                          screen->draw.reset();
+                          return;
+                      case KnowledgeDraw::Backdrop::ignored:
+                          out.data["closed"] = nullptr;
+                          break;
+                  }
+              } else {
+                  return out.fail("usage: knowledge [draw|take 1|2|history|close]");
+              }
+              knowledge_json(d, *run, out);
+          });
 
     t.add("edicts", "edicts X Y", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 2, out, "edicts X Y") || !need_run(out)) return;
@@ -204,7 +209,8 @@ void register_progression_commands(CommandTable& t, RecordingShell&) {
             if (s) all.push_back(wonder_json(*s));
         out.data["wonders"] = all;
         if (auto* run = current_run()) {
-            out.data["current"] = run->now_spectacle ? nlohmann::ordered_json(run->now_spectacle->id) : nullptr;
+            out.data["current"] =
+                run->now_spectacle ? nlohmann::ordered_json(run->now_spectacle->id) : nullptr;
             out.data["prompts"] = run->spectacle_unlock;
         }
     });
@@ -221,7 +227,8 @@ void register_progression_commands(CommandTable& t, RecordingShell&) {
                 out.data["wonder"] = wonder_json(*browser.shown());
                 out.data["progress"] = browser.progress_text();
                 const auto& chosen = current_run()->now_spectacle;
-                out.data["current"] = chosen ? nlohmann::ordered_json(chosen->id) : nlohmann::ordered_json(nullptr);
+                out.data["current"] =
+                    chosen ? nlohmann::ordered_json(chosen->id) : nlohmann::ordered_json(nullptr);
                 return;
             }
             browser.next();

@@ -7,7 +7,8 @@
 namespace fief {
 
 const char* const research_help_text =
-    "LV2：解锁火药厂，消耗高级木料，高级石料， 生产火药\nLV3：解锁一次性战斗器械-炸药，消耗火药，对敌人造成大量伤害\n"
+    "LV2：解锁火药厂，消耗高级木料，高级石料， "
+    "生产火药\nLV3：解锁一次性战斗器械-炸药，消耗火药，对敌人造成大量伤害\n"
     "LV4：战斗器械伤害+30%\nLV5：解锁战斗器械-野战炮，消耗火药、金属，对敌人造成大量伤害\n"
     "LV6：解锁钢铁厂，消耗大量高级木料，金属，生产钢铁\n"
     "LV7：解锁军工厂，可消耗钢铁制造枪支及相关配件，与精锐合成兵种：现代化战斗部队-？（强度在15左右）\n"
@@ -68,7 +69,9 @@ bool research_build(const ResearchRows& rows, std::int64_t id, int slot) {
     return false;
 }
 
-std::int64_t next_create_level(std::int64_t level) { return level >= 5 || level < 1 ? 1 : level + 1; }
+std::int64_t next_create_level(std::int64_t level) {
+    return level >= 5 || level < 1 ? 1 : level + 1;
+}
 
 std::string research_gunpowder_line() {
     GameMainData* run = current_run();

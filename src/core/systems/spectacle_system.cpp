@@ -8,13 +8,17 @@
 namespace fief {
 
 const char* const spectacle_help_text =
-    "1、奇观需要建设成功后需要下一回合才会永久生效\n2、奇观误国，当有解锁并未建设的奇观时，选择一个未建设完成的奇观，"
-    "从第50回合开始，每5回合会咨询是否将当前所有资源投入奇观的建设，如果选是，清空资源，并按照清空的资源数增加奇观建设进度";
+    "1、奇观需要建设成功后需要下一回合才会永久生效\n2、奇观误国，当有解锁并未建设的奇观时，选择一个未建设完成"
+    "的奇观，"
+    "从第50回合开始，每5回合会咨询是否将当前所有资源投入奇观的建设，如果选是，清空资源，并按照清空的资源数增"
+    "加奇观建设进度";
 
 namespace {
 
 // Game never holds a null wonder map: its setters replace null with an empty one.
-SpectacleMap& permanent() { return *ctx().game.spectacle_id_dic(); }
+SpectacleMap& permanent() {
+    return *ctx().game.spectacle_id_dic();
+}
 
 // The permanent record that a run's chosen wonder designates.
 SpectaclePtr permanent_of(const SpectaclePtr& chosen) {

@@ -19,7 +19,7 @@ std::int64_t spectacle_contribution(const GameMainData& run);
 
 // The wonder screen: every permanent record in order, starting at the chosen one.
 class SpectacleBrowser {
-public:
+  public:
     SpectacleBrowser();
     SpectaclePtr shown() const;
     void previous();
@@ -29,7 +29,7 @@ public:
     std::string progress_text() const;
     bool empty() const { return size_ == 0; }
 
-private:
+  private:
     std::size_t index_ = 0;
     std::size_t size_ = 0;
 };

@@ -11,7 +11,7 @@
 #include "core/systems/battles.h"
 #include "core/util/format.h"
 
-namespace fief::app {
+namespace fief::app::pages {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -148,4 +148,4 @@ void BattlesPage::attack(const ModulePtr& soldier) {
     }
 }
 
-}  // namespace fief::app
+}  // namespace fief::app::pages

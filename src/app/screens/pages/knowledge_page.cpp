@@ -9,7 +9,7 @@
 #include "core/game/services.h"
 #include "core/util/format.h"
 
-namespace fief::app {
+namespace fief::app::pages {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -117,4 +117,4 @@ void KnowledgePage::on_backdrop() {
     }
 }
 
-}  // namespace fief::app
+}  // namespace fief::app::pages

@@ -1,4 +1,4 @@
-// The edict screen of a lord's mansion, the wonder screen and the threat screen.
+// The edict screen of a lord's mansion and the wonder screen.
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
@@ -8,10 +8,9 @@
 #include "app/screens/pages/pages.h"
 #include "core/game/services.h"
 #include "core/systems/edict.h"
-#include "core/turn/waves.h"
 #include "core/util/format.h"
 
-namespace fief::app {
+namespace fief::app::pages {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -183,22 +182,4 @@ void SpectaclePage::refresh() {
     progress_text_->setText(q(browser_.progress_text()));
 }
 
-// ---- threat counters ----
-
-ThreatPage::ThreatPage(App& app, QWidget* parent) : PageFrame(app, parent, "threatPage", 360) {
-    add_title("⚠️ 威胁");
-    const char* kinds[] = {"资源（野兽）", "珍贵资源（山贼）", "部队（王国军）", "高级资源（反抗军）"};
-    const std::vector<std::string> values = threat_lines();
-    for (std::size_t i = 0; i < 4; ++i) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(kinds[i], panel_), 1);
-        auto* value = new QLabel(i < values.size() ? q(values[i]) : QString(), panel_);
-        value->setObjectName("bigValue");
-        row->addWidget(value);
-        body_->addLayout(row);
-        lines_.push_back(value);
-    }
-    body_->addWidget(hint_label("敌人从第10回合起每5回合来袭一次 · 点击任意处关闭", panel_));
-}
-
-}  // namespace fief::app
+}  // namespace fief::app::pages

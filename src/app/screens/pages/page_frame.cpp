@@ -7,7 +7,7 @@
 #include "app/app.h"
 #include "app/screens/pages/pages.h"
 
-namespace fief::app {
+namespace fief::app::pages {
 
 namespace {
 // The pages' own look, kept beside them: a parchment panel over the dimmed board.
@@ -155,4 +155,4 @@ bool DragScrollArea::eventFilter(QObject* watched, QEvent* e) {
     return false;
 }
 
-}  // namespace fief::app
+}  // namespace fief::app::pages

@@ -26,9 +26,13 @@ struct Shop;
 }
 
 namespace fief::app {
-
 class App;
 class AppWindow;
+class ConstructionRow;
+}  // namespace fief::app
+
+// A namespace of their own keeps these pages apart from the other screens' classes.
+namespace fief::app::pages {
 
 // A label or panel that acts on a left press.
 class PressLabel : public QLabel {
@@ -93,8 +97,6 @@ private:
     bool dragging_ = false;
     int press_x_ = 0;
 };
-
-class ConstructionRow;
 
 // The research institute's list, shown with the construction screen's row views.
 class ResearchPage : public PageFrame {
@@ -282,21 +284,7 @@ private:
     QPushButton* help_;
 };
 
-class ThreatPage : public PageFrame {
-    Q_OBJECT
-public:
-    ThreatPage(App& app, QWidget* parent);
-    const std::vector<QLabel*>& lines() const { return lines_; }
-
-protected:
-    // A press anywhere closes it, the panel included.
-    void on_panel_press() override { close_page(); }
-
-private:
-    std::vector<QLabel*> lines_;
-};
-
 // Adds these screens to the window's page table.
 void register_pages(AppWindow& window);
 
-}  // namespace fief::app
+}  // namespace fief::app::pages

@@ -6,7 +6,7 @@
 #include "core/systems/screen_queries.h"
 #include "core/systems/trade.h"
 
-namespace fief::app {
+namespace fief::app::pages {
 
 namespace {
 template <class T>
@@ -34,7 +34,6 @@ void register_pages(AppWindow& w) {
     w.page_factories["page/Spectacle/spectacle_page"] = make<SpectaclePage>();
     w.page_factories["page/order/order_page"] = make<OrderPage>();
     w.page_factories["page/money_reward/money_reward_page"] = make<BountyPage>();
-    w.page_factories["page/enemy_precious_whow/enemy_precious_show"] = make<ThreatPage>();
     w.page_factories["page/module/edict_page"] = make_for_module<EdictPage>();
     w.page_factories["page/module/research_page"] = make_for_module<ResearchPage>();
     w.page_factories["page/shop/shop"] = [](App& app, QWidget* parent, const std::string& which) -> QWidget* {
@@ -42,4 +41,4 @@ void register_pages(AppWindow& w) {
     };
 }
 
-}  // namespace fief::app
+}  // namespace fief::app::pages

@@ -13,7 +13,7 @@
 #include "core/systems/screen_queries.h"
 #include "core/util/format.h"
 
-namespace fief::app {
+namespace fief::app::pages {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -116,4 +116,4 @@ void ResearchPage::refresh_levels() {
         }
 }
 
-}  // namespace fief::app
+}  // namespace fief::app::pages

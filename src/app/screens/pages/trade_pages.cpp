@@ -11,7 +11,7 @@
 #include "core/systems/trade.h"
 #include "core/util/format.h"
 
-namespace fief::app {
+namespace fief::app::pages {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -276,4 +276,4 @@ QPushButton* BountyPage::accept_button(QWidget* card) const {
     return card ? card->findChild<QPushButton*>("acceptButton") : nullptr;
 }
 
-}  // namespace fief::app
+}  // namespace fief::app::pages

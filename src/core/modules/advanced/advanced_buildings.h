@@ -14,7 +14,7 @@ inline constexpr Color clinic_tint{1.0, 1.0, 1.0, 1.0, true};
 
 // Lord's mansion: raises the life limit; a tap opens the edicts once they are unlocked.
 class AANo1 : public Module {
-public:
+  public:
     FIEF_MODULE_CLASS(AANo1)
     static constexpr LevelTable life_limit{30, 60, 90, 150, 240, 390, 660, 1050, 1710};
     AANo1();
@@ -26,7 +26,7 @@ public:
 // Research institute: knowledge every bout, experience from big buildings and
 // research, and one-off raises of the run at levels 4, 8, 9 and 10.
 class AANo6 : public Module {
-public:
+  public:
     FIEF_MODULE_CLASS(AANo6)
     std::int64_t now_exp = 0;
     std::int64_t max_exp = 100;
@@ -44,13 +44,13 @@ public:
     // Experience needed for the next level: 100 x 2^(level - 1).
     static std::int64_t exp_for_level(std::int64_t level);
 
-private:
+  private:
     std::optional<std::int64_t> last_click_ms_;
 };
 
 // Blacksmith: metal into a random bow, shield or broadsword.
 class AANo2 : public Module {
-public:
+  public:
     FIEF_MODULE_CLASS(AANo2)
     static constexpr LevelTable metal_cost{10, 9, 17, 15, 28, 25, 45, 41, 78};
     AANo2();
@@ -60,7 +60,7 @@ public:
 
 // Barracks: fine food into an elite soldier of the barracks' level.
 class AANo3 : public Module {
-public:
+  public:
     FIEF_MODULE_CLASS(AANo3)
     static constexpr LevelTable meat_cost{5, 10, 19, 36, 68, 128, 240, 455, 870};
     AANo3();
@@ -71,7 +71,7 @@ public:
 // Advanced clinic: life regeneration and power recovery through its buff;
 // food into wound medicine on a tap.
 class AANo5 : public Module {
-public:
+  public:
     FIEF_MODULE_CLASS(AANo5)
     static constexpr LevelTable cereal_cost{10, 19, 36, 68, 128, 240, 455, 870, 1690};
     static constexpr LevelTable life_regen{3, 3, 4, 5, 6, 8, 10, 12, 15};
@@ -84,7 +84,7 @@ public:
 
 // Arms factory: steel into a pistol, rifle or sniper rifle; a long press switches the weapon.
 class AANo7 : public Module {
-public:
+  public:
     FIEF_MODULE_CLASS(AANo7)
     static constexpr LevelTable pistol_cost{5, 4, 7, 6, 10, 9, 16, 15, 28};
     static constexpr LevelTable rifle_cost{7, 5, 9, 8, 15, 14, 27, 26, 50};

@@ -28,7 +28,8 @@ void AANo1::update_level() {
 std::string AANo1::get_desc() {
     GameMainData* run = current_run();
     bool unlocked = run && run->editc && run->editc->edict_unlock;
-    return format("生命上限 %s 点，", by_level(life_limit, level)) + (unlocked ? "政令：已解锁" : "政令：未解锁");
+    return format("生命上限 %s 点，", by_level(life_limit, level)) +
+           (unlocked ? "政令：已解锁" : "政令：未解锁");
 }
 
 }  // namespace fief

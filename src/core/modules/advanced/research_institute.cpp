@@ -47,7 +47,9 @@ void AANo6::up_level(std::int64_t levels) {
     update_level();
 }
 
-void AANo6::update_level() { max_exp = exp_for_level(level); }
+void AANo6::update_level() {
+    max_exp = exp_for_level(level);
+}
 
 void AANo6::next_bout() {
     if (GameMainData* run = current_run()) run->bout_knowledge += 2 * level;
@@ -61,8 +63,8 @@ void AANo6::click(const CellPtr&) {
 }
 
 std::string AANo6::get_desc() {
-    return format("唯一：知识+%s，建造/合成5级或以上建筑时，可以获得经验值，点击打开研究院面版,%s/%s", 2 * level,
-                  now_exp, max_exp);
+    return format("唯一：知识+%s，建造/合成5级或以上建筑时，可以获得经验值，点击打开研究院面版,%s/%s",
+                  2 * level, now_exp, max_exp);
 }
 
 void AANo6::visit_fields(FieldVisitor& v) {

@@ -51,12 +51,14 @@ void AANo2::click(const CellPtr& cell) {
     if (!current_run() || !tools.isHavespace() || run_store(&GameMainData::metal) < price) return;
     std::int64_t r = tools.get_random_one_best();
     const char* cls = r < 34 ? "EQNo1" : r < 67 ? "EQNo2" : "EQNo3";
-    produce(*this, cell, price, run_store(&GameMainData::metal), [price] { current_run()->add_metal(-price); }, cls,
-            by_level(forge_item_level, level));
+    produce(
+        *this, cell, price, run_store(&GameMainData::metal), [price] { current_run()->add_metal(-price); },
+        cls, by_level(forge_item_level, level));
 }
 
 std::string AANo2::get_desc() {
-    return format("消耗%s金属，打造一件随机LV%s装备", by_level(metal_cost, level), by_level(forge_item_level, level));
+    return format("消耗%s金属，打造一件随机LV%s装备", by_level(metal_cost, level),
+                  by_level(forge_item_level, level));
 }
 
 // ---- barracks ----
@@ -71,11 +73,14 @@ AANo3::AANo3() {
 
 void AANo3::click(const CellPtr& cell) {
     const std::int64_t price = by_level(meat_cost, level);
-    produce(*this, cell, price, run_store(&GameMainData::meat), [price] { current_run()->add_meat(-price); }, "SNo3",
-            level);
+    produce(
+        *this, cell, price, run_store(&GameMainData::meat), [price] { current_run()->add_meat(-price); },
+        "SNo3", level);
 }
 
-std::string AANo3::get_desc() { return format("点击消耗%s高级食材，生产LV%s精锐", by_level(meat_cost, level), level); }
+std::string AANo3::get_desc() {
+    return format("点击消耗%s高级食材，生产LV%s精锐", by_level(meat_cost, level), level);
+}
 
 // ---- advanced clinic ----
 
@@ -97,13 +102,15 @@ void AANo5::update_level() {
 
 void AANo5::click(const CellPtr& cell) {
     const std::int64_t price = by_level(cereal_cost, level);
-    produce(*this, cell, price, run_store(&GameMainData::cereal), [price] { current_run()->add_cereal(-price); },
-            "MNo4", level);
+    produce(
+        *this, cell, price, run_store(&GameMainData::cereal), [price] { current_run()->add_cereal(-price); },
+        "MNo4", level);
 }
 
 std::string AANo5::get_desc() {
     return format("每回合领地回复 %s 点生命，士兵战力恢复 %s,消耗 %s 粮食,制作一个LV%s的伤药",
-                  by_level(life_regen, level), by_level(power_recovery, level), by_level(cereal_cost, level), level);
+                  by_level(life_regen, level), by_level(power_recovery, level), by_level(cereal_cost, level),
+                  level);
 }
 
 // ---- arms factory ----
@@ -119,25 +126,34 @@ AANo7::AANo7() {
 
 std::int64_t AANo7::steel_cost() const {
     switch (switch_type) {
-        case 2: return by_level(rifle_cost, level);
-        case 3: return by_level(sniper_cost, level);
-        default: return by_level(pistol_cost, level);
+        case 2:
+            return by_level(rifle_cost, level);
+        case 3:
+            return by_level(sniper_cost, level);
+        default:
+            return by_level(pistol_cost, level);
     }
 }
 
 const char* AANo7::weapon_class() const {
     switch (switch_type) {
-        case 2: return "EQNo6";
-        case 3: return "EQNo7";
-        default: return "EQNo5";
+        case 2:
+            return "EQNo6";
+        case 3:
+            return "EQNo7";
+        default:
+            return "EQNo5";
     }
 }
 
 const char* AANo7::weapon_name() const {
     switch (switch_type) {
-        case 2: return "步枪";
-        case 3: return "狙击枪";
-        default: return "手枪";
+        case 2:
+            return "步枪";
+        case 3:
+            return "狙击枪";
+        default:
+            return "手枪";
     }
 }
 
@@ -145,8 +161,9 @@ void AANo7::click(const CellPtr& cell) {
     GameMainData* run = current_run();
     if (!run) return;
     const std::int64_t price = steel_cost();
-    produce(*this, cell, price, run->steel, [price] { current_run()->steel -= price; }, weapon_class(),
-            by_level(forge_item_level, level));
+    produce(
+        *this, cell, price, run->steel, [price] { current_run()->steel -= price; }, weapon_class(),
+        by_level(forge_item_level, level));
 }
 
 void AANo7::long_press(const CellPtr& cell) {
