@@ -26,7 +26,8 @@ App::App(AppConfig config)
     music_.set_volume(MusicManager::BGM, v.bgm);
     shell_.attach(window_.get());
     ads_.set_host(window_.get());
-    music_.switch_BGM(QUrl::fromLocalFile(QString::fromStdString(asset("sounds/bgm.wav").string())).toString());
+    music_.switch_BGM(
+        QUrl::fromLocalFile(QString::fromStdString(asset("sounds/bgm.wav").string())).toString());
     services_->game.setScene(config_.first_scene);
 }
 
@@ -48,7 +49,8 @@ std::filesystem::path default_assets_dir(const std::filesystem::path& executable
 bool install_fonts() {
     QStringList cjk = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
     QString family;
-    for (const QString& want : {QString("WenQuanYi Micro Hei"), QString("Noto Sans CJK SC"), QString("Noto Sans SC")})
+    for (const QString& want :
+         {QString("WenQuanYi Micro Hei"), QString("Noto Sans CJK SC"), QString("Noto Sans SC")})
         if (cjk.contains(want)) {
             family = want;
             break;

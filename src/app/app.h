@@ -31,7 +31,7 @@ struct AppConfig {
 };
 
 class App {
-public:
+  public:
     explicit App(AppConfig config);
     ~App();
 
@@ -45,7 +45,7 @@ public:
     const AppConfig& config() const { return config_; }
     std::filesystem::path asset(const std::string& name) const { return config_.assets_dir / name; }
 
-private:
+  private:
     AppConfig config_;
     SystemClock system_clock_;
     Clock& clock_;

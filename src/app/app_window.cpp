@@ -63,7 +63,9 @@ void AppWindow::close_pages() {
     pages_.clear();
 }
 
-void AppWindow::show_error(const std::string& text) { new ErrorBox(this, QString::fromStdString(text)); }
+void AppWindow::show_error(const std::string& text) {
+    new ErrorBox(this, QString::fromStdString(text));
+}
 
 void AppWindow::show_message(const std::string& text, const std::string& title) {
     new MessageOverlay(this, QString::fromStdString(text), QString::fromStdString(title));
@@ -75,7 +77,8 @@ void AppWindow::ask(const std::string& question, std::function<void(bool)> on_an
 
 void AppWindow::resizeEvent(QResizeEvent*) {
     for (QObject* o : children())
-        if (auto* w = qobject_cast<QWidget*>(o); w && !qobject_cast<ErrorBox*>(w) && !w->isWindow()) w->setGeometry(rect());
+        if (auto* w = qobject_cast<QWidget*>(o); w && !qobject_cast<ErrorBox*>(w) && !w->isWindow())
+            w->setGeometry(rect());
 }
 
 void AppWindow::closeEvent(QCloseEvent* e) {

@@ -4,7 +4,6 @@
 
 #include <QPointer>
 #include <QWidget>
-
 #include <functional>
 #include <map>
 #include <string>
@@ -15,7 +14,7 @@ class App;
 
 class AppWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     using Factory = std::function<QWidget*(App& app, QWidget* parent, const std::string& arg)>;
 
     explicit AppWindow(App& app);
@@ -44,11 +43,11 @@ public:
     std::map<std::string, Factory> scene_factories;
     std::map<std::string, Factory> page_factories;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent*) override;
     void closeEvent(QCloseEvent*) override;
 
-private:
+  private:
     void close_pages();
     App& app_;
     QPointer<QWidget> scene_;

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -17,7 +16,7 @@ namespace fief::app {
 
 class FrameDriver : public QObject {
     Q_OBJECT
-public:
+  public:
     // A step gets the clock's milliseconds and returns false when it is done.
     using Step = std::function<bool(std::int64_t now_ms)>;
 
@@ -31,7 +30,7 @@ public:
     bool timer_running() const { return timer_.isActive(); }
     std::int64_t now_ms() const { return clock_.now_ms(); }
 
-private:
+  private:
     struct Entry {
         QPointer<QObject> owner;
         Step step;

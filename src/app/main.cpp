@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTimer>
-
 #include <cstdlib>
 #include <iostream>
 
@@ -18,19 +17,22 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("fiefdom");
     QApplication::setApplicationDisplayName("方寸领地");
 
-    if (!fief::app::install_fonts()) qWarning("no CJK font found: Chinese text may not render (install fonts-wqy-microhei)");
+    if (!fief::app::install_fonts())
+        qWarning("no CJK font found: Chinese text may not render (install fonts-wqy-microhei)");
 
     fief::app::AppConfig config;
     const std::filesystem::path exe = std::filesystem::absolute(argv[0]);
     config.data_dir = fief::default_data_dir(exe);
     config.assets_dir = fief::app::default_assets_dir(exe);
     config.user_dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
-    if (const char* quiet = std::getenv("FIEF_NO_AUDIO"); quiet && *quiet && std::string(quiet) != "0") config.audio = false;
+    if (const char* quiet = std::getenv("FIEF_NO_AUDIO"); quiet && *quiet && std::string(quiet) != "0")
+        config.audio = false;
     std::filesystem::create_directories(config.user_dir);
     fief::app::install_style(config.assets_dir);
 
     fief::app::App app(config);
-    if (const char* fail = std::getenv("FIEF_AD_FAIL"); fail && *fail) app.ads().fail_code = "500 模拟的广告加载失败";
+    if (const char* fail = std::getenv("FIEF_AD_FAIL"); fail && *fail)
+        app.ads().fail_code = "500 模拟的广告加载失败";
 
     // Screens replaced during a turn of the event loop are destroyed when it goes idle.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &qapp,
@@ -39,7 +41,9 @@ int main(int argc, char** argv) {
     app.window().show();
     if (const char* t = std::getenv("FIEF_STARTUP_TIME"); t && std::string(t) == "1") {
         // The first zero timer fires once the window has been shown and painted.
-        QTimer::singleShot(0, &qapp, [&startup] { std::cerr << "startup time: " << startup.elapsed() << " ms" << std::endl; });
+        QTimer::singleShot(0, &qapp, [&startup] {
+            std::cerr << "startup time: " << startup.elapsed() << " ms" << std::endl;
+        });
     }
     return QApplication::exec();
 }

@@ -8,7 +8,6 @@
 #include <QSlider>
 #include <QTest>
 #include <QWindow>
-
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -32,7 +31,8 @@ inline std::filesystem::path env_dir(const char* var, const char* fallback) {
 struct TempDir {
     TempDir() {
         std::random_device rd;
-        path = std::filesystem::temp_directory_path() / ("fief-app-test-" + std::to_string(rd()) + std::to_string(rd()));
+        path = std::filesystem::temp_directory_path() /
+               ("fief-app-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path);
     }
     ~TempDir() {

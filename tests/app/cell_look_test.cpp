@@ -1,7 +1,6 @@
 // What a cell draws from its module: name, level, remark rules, status icons,
 // and the description panel's text.
 #include "app_fixture.h"
-
 #include "core/modules/module.h"
 
 using namespace fief;
@@ -22,7 +21,7 @@ struct Plain : Module {
 
 class CellLookTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void remark_rules_in_order();
     void enemy_statuses_and_description();
     void swap_leaves_no_stale_remarks();

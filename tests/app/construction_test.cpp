@@ -1,7 +1,6 @@
 // The construction screen opened from the bottom bar: categories, levels, building.
-#include "app_fixture.h"
-
 #include "app/screens/construction_page.h"
+#include "app_fixture.h"
 
 using namespace fief;
 using namespace fief::app;
@@ -9,7 +8,7 @@ using namespace fief::app::test;
 
 class ConstructionTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void build_from_the_bottom_bar();
 };
 

@@ -1,13 +1,12 @@
 // Whole paths through the screens: start, home, difficulty, main, end and back,
 // resuming a saved run, the videos, the settings and the intensify screen.
-#include "app_fixture.h"
-
 #include <fstream>
 #include <sstream>
 
 #include "app/screens/difficulty_page.h"
 #include "app/screens/intensify_page.h"
 #include "app/screens/outer_pages.h"
+#include "app_fixture.h"
 
 using namespace fief;
 using namespace fief::app;
@@ -24,7 +23,7 @@ std::string read_text(const std::filesystem::path& p) {
 
 class FlowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void start_home_difficulty_main_end_home();
     void resume_from_save();
     void failed_and_short_videos();
@@ -161,6 +160,15 @@ void FlowTest::resume_from_save() {
 }
 
 void FlowTest::failed_and_short_videos() {
+    {
+        // Declining hides the extension offer for the rest of this main screen.
+        AppWorld w;
+        MainPage* page = w.start_run();
+        page->video_button()->click();
+        w.overlay<AskOverlay>()->no_button()->click();
+        QVERIFY(page->video_button()->isHidden());
+        QVERIFY(!w.app->ads().current());
+    }
     AppWorld w;
     w.start_run();
     MainPage* page = w.main();

@@ -1,6 +1,5 @@
 // The board's gestures through real press, move and release events on the window.
 #include "app_fixture.h"
-
 #include "core/modules/module.h"
 
 using namespace fief;
@@ -33,14 +32,41 @@ struct Probe : Module {
 
 class GestureTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void tap_selects_and_second_tap_clicks();
     void slow_press_selects_without_frame();
     void long_press_repeats();
     void drag_threshold();
     void drop_moves_merges_swaps_fights();
     void sell_zone_and_delete_button();
+    void merge_that_grows_the_board();
 };
+
+void GestureTest::merge_that_grows_the_board() {
+    AppWorld w;
+    w.empty_board();
+    auto& run = *w.s().game.game_main_data;
+    run.set_level(4);
+    run.set_max_exp(10);
+    run.set_now_exp(9);
+    w.put(0, 0, "PNo1", 2);
+    w.put(0, 1, "PNo1", 2);
+    CellView* old_dragged = w.view(0, 0);
+    QPointer<CellView> guard(old_dragged);
+    w.drop(old_dragged, w.centre(w.view(0, 1)));
+    // The run reached level 5 during the merge: a new line, new views, no trace of the dragged farmland.
+    QCOMPARE(run.level(), std::int64_t{5});
+    QCOMPARE(w.main()->top()->level_label()->text(), QString("5"));
+    QVERIFY(w.main()->top()->exp_label()->text().startsWith("（"));
+    QCOMPARE(w.main()->cells().size(), static_cast<std::size_t>(run.wide() * run.long_()));
+    QCOMPARE(w.main()->cells().size(), std::size_t{25});
+    QVERIFY(guard.isNull());  // the retired view is gone after the frame
+    QVERIFY(!w.view(0, 0)->cell()->data);
+    QCOMPARE(w.view(0, 1)->cell()->data->level, std::int64_t{3});
+    std::size_t farms = 0;
+    for (CellView* v : w.main()->cells()) farms += v->look().name == "农田";
+    QCOMPARE(farms, std::size_t{1});
+}
 
 void GestureTest::tap_selects_and_second_tap_clicks() {
     AppWorld w;

@@ -1,8 +1,8 @@
 // The message overlays, the exit question and the top bar's change labels.
-#include "app_fixture.h"
-
 #include <QGraphicsOpacityEffect>
 #include <QMessageBox>
+
+#include "app_fixture.h"
 
 using namespace fief;
 using namespace fief::app;
@@ -10,7 +10,7 @@ using namespace fief::app::test;
 
 class OverlayTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void error_box_closes_on_press_or_timer();
     void message_box_title_line();
     void question_answers_once();

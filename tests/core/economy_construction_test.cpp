@@ -260,9 +260,17 @@ TEST_F(ConstructionTest, ResearchReachesThePlacedInstitute) {
 TEST_F(ConstructionTest, BuildLevelsOutsideOneToFiveBuildNothing) {
     w->bare_run();
     rich();
-    for (std::int64_t level : {0, -1, 6, 64}) w->tools().construction(1, level);
+    r().set_knowledge(100000);
+    for (std::int64_t level : {0, -1, 6, 64}) {
+        w->tools().construction(1, level);
+        w->tools().construction(47, level);
+    }
     EXPECT_TRUE(r().module_cell_dic.empty());
     EXPECT_EQ(r().wood(), 100000);
+    EXPECT_EQ(r().knowledge(), 100000);
+    // Buying a gemstone does not look at the level.
+    w->tools().construction(26, 64);
+    EXPECT_EQ(r().gemstone(), 1);
 }
 
 }  // namespace fief::test

@@ -1,7 +1,7 @@
 // The end of a run: the gemstone settlement, the run save, and the video bonus.
-#include "core/fixture.h"
-
 #include "core/systems/end_of_run.h"
+
+#include "core/fixture.h"
 
 namespace fief::test {
 namespace {

@@ -5,7 +5,6 @@
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
-
 #include <algorithm>
 #include <cmath>
 
@@ -53,7 +52,9 @@ double MusicManager::get_volume(int bus) const {
     return db_to_linear(db_[static_cast<std::size_t>(bus)]);
 }
 
-double MusicManager::get_volume_db(int bus) const { return bus < 0 || bus > 2 ? -80.0 : db_[static_cast<std::size_t>(bus)]; }
+double MusicManager::get_volume_db(int bus) const {
+    return bus < 0 || bus > 2 ? -80.0 : db_[static_cast<std::size_t>(bus)];
+}
 
 void MusicManager::set_volume(int bus, double linear) {
     if (bus < 0 || bus > 2) return;

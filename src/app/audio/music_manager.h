@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QString>
-
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -21,7 +20,7 @@ namespace fief::app {
 
 class MusicManager : public QObject {
     Q_OBJECT
-public:
+  public:
     enum Bus { MASTER = 0, SFX = 1, BGM = 2 };
     static constexpr std::array<const char*, 3> kBusNames{"Master", "SFX", "BGM"};
     // Index of a bus by name; -1 for an unknown name.
@@ -43,10 +42,10 @@ public:
     bool enabled() const { return enabled_; }
     int button_delay_ms() const { return button_delay_ms_; }
 
-signals:
+  signals:
     void volume_changed(int bus);
 
-private:
+  private:
     void apply_gains();
     std::filesystem::path dir_;
     bool enabled_;

@@ -10,7 +10,11 @@ namespace fief::app {
 
 VideoOverlay::VideoOverlay(QWidget* parent, const Clock& clock, std::int64_t length_ms,
                            std::function<void(const std::string&)> on_result)
-    : DimLayer(parent), clock_(clock), start_ms_(clock.now_ms()), length_ms_(length_ms), on_result_(std::move(on_result)) {
+    : DimLayer(parent),
+      clock_(clock),
+      start_ms_(clock.now_ms()),
+      length_ms_(length_ms),
+      on_result_(std::move(on_result)) {
     setObjectName("videoOverlay");
     panel_ = new QWidget(this);
     panel_->setObjectName("videoPanel");
@@ -50,7 +54,9 @@ void VideoOverlay::poll() {
     if (left == 0) finish();
 }
 
-void VideoOverlay::skip() { finish(); }
+void VideoOverlay::skip() {
+    finish();
+}
 
 void VideoOverlay::finish() {
     if (done_) return;
@@ -86,10 +92,11 @@ void DesktopAdService::show_video(const std::string& placement_id, int count,
         qInfo("rewarded video: result 206");
         on_result("206");
     }
-    current_ = new VideoOverlay(host_, clock_, length_ms, [this, cb = std::move(on_result)](const std::string& code) {
-        cb(code);
-        delivered.emit();
-    });
+    current_ = new VideoOverlay(host_, clock_, length_ms,
+                                [this, cb = std::move(on_result)](const std::string& code) {
+                                    cb(code);
+                                    delivered.emit();
+                                });
     delivered.emit();
 }
 

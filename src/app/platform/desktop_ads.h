@@ -18,7 +18,7 @@ namespace fief::app {
 
 class VideoOverlay : public DimLayer {
     Q_OBJECT
-public:
+  public:
     VideoOverlay(QWidget* parent, const Clock& clock, std::int64_t length_ms,
                  std::function<void(const std::string&)> on_result);
     // Reads the clock: updates the countdown and finishes when the time is up.
@@ -27,10 +27,10 @@ public:
     void skip();
     std::int64_t remaining_ms() const;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent*) override;
 
-private:
+  private:
     void finish();
     const Clock& clock_;
     std::int64_t start_ms_;
@@ -43,7 +43,7 @@ private:
 };
 
 class DesktopAdService final : public AdService {
-public:
+  public:
     explicit DesktopAdService(const Clock& clock);
     void set_host(QWidget* host) { host_ = host; }
     void show_video(const std::string& placement_id, int count,
@@ -57,7 +57,7 @@ public:
     // Raised after every result has been delivered, so screens can redraw.
     Signal<> delivered;
 
-private:
+  private:
     const Clock& clock_;
     QPointer<QWidget> host_;
     QPointer<VideoOverlay> current_;

@@ -3,13 +3,14 @@
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace fief::app {
 
-LocalStoreService::LocalStoreService(std::filesystem::path file) : file_(std::move(file)) { read(); }
+LocalStoreService::LocalStoreService(std::filesystem::path file) : file_(std::move(file)) {
+    read();
+}
 
 void LocalStoreService::read() {
     QFile f(QString::fromStdString(file_.string()));

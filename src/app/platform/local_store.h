@@ -12,7 +12,7 @@
 namespace fief::app {
 
 class LocalStoreService final : public StoreService {
-public:
+  public:
     explicit LocalStoreService(std::filesystem::path file);
 
     bool is_logged_in() const override { return true; }
@@ -26,7 +26,7 @@ public:
     const std::vector<std::string>& achievements() const { return achievements_; }
     const std::map<std::string, std::int64_t>& best_scores() const { return best_; }
 
-private:
+  private:
     void read();
     void write() const;
     std::filesystem::path file_;

@@ -8,7 +8,7 @@ namespace fief::app {
 class AppWindow;
 
 class QtShell final : public Shell {
-public:
+  public:
     void attach(AppWindow* window) { window_ = window; }
 
     void show_error_message(const std::string& message) override;
@@ -17,7 +17,7 @@ public:
     void set_scene(const std::string& scene) override;
     void open_page(const std::string& page, const std::string& arg) override;
 
-private:
+  private:
     AppWindow* window_ = nullptr;
 };
 

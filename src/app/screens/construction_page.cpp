@@ -14,7 +14,9 @@
 namespace fief::app {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QPushButton* button(const QString& text, const char* name, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
@@ -29,7 +31,8 @@ std::string construction_cost_text(const Construction& row) {
     std::optional<std::int64_t> price;
     if (run && row.id == 25) price = ToolManager::gold_expansion_price(run->gold_exchange_expansion_num);
     if (run && row.id == 26) price = 50 + 50 * run->gold_exchange_gemstone_num;
-    if (run && row.id == 30) price = ToolManager::resoule_expansion_price(run->resoule_exchange_expansion_num);
+    if (run && row.id == 30)
+        price = ToolManager::resoule_expansion_price(run->resoule_exchange_expansion_num);
     std::string text;
     for (const auto& [key, amount] : row.need_dic) text += format("%s%s", price ? *price : amount, key);
     return text;
@@ -141,14 +144,17 @@ ConstructionPage::ConstructionPage(App& app, QWidget* parent) : DimLayer(parent)
         deleteLater();
     });
     connect(level_one_, &QPushButton::clicked, this, [this] {
-        if (auto* r = current_run()) r->create_one_level = r->create_one_level >= 5 ? 1 : r->create_one_level + 1;
+        if (auto* r = current_run())
+            r->create_one_level = r->create_one_level >= 5 ? 1 : r->create_one_level + 1;
         refresh_levels();
     });
     connect(level_two_, &QPushButton::clicked, this, [this] {
-        if (auto* r = current_run()) r->create_two_level = r->create_two_level >= 5 ? 1 : r->create_two_level + 1;
+        if (auto* r = current_run())
+            r->create_two_level = r->create_two_level >= 5 ? 1 : r->create_two_level + 1;
         refresh_levels();
     });
-    connect(next, &QPushButton::clicked, this, [this] { app_.services().event_manager.send(EventId::NEXT_BOUT_EXECUTE, {}); });
+    connect(next, &QPushButton::clicked, this,
+            [this] { app_.services().event_manager.send(EventId::NEXT_BOUT_EXECUTE, {}); });
     refresh_levels();
     auto* run = current_run();
     show_category(run ? run->construction_name : "生产");

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <memory>
 #include <vector>
 
@@ -23,7 +22,7 @@ class App;
 
 class ConstructionRow : public QFrame {
     Q_OBJECT
-public:
+  public:
     ConstructionRow(App& app, std::shared_ptr<Construction> row, QWidget* parent);
     QPushButton* first_button() const { return first_; }
     QPushButton* second_button() const { return second_; }
@@ -31,10 +30,10 @@ public:
     const std::shared_ptr<Construction>& record() const { return row_; }
     std::function<void(const std::string&)> on_select;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent*) override;
 
-private:
+  private:
     App& app_;
     std::shared_ptr<Construction> row_;
     QLabel* name_;
@@ -48,7 +47,7 @@ std::string construction_cost_text(const Construction& row);
 
 class ConstructionPage : public DimLayer {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* kCategories[5] = {"生产", "增益", "战斗", "其他", "高级"};
 
     ConstructionPage(App& app, QWidget* parent);
@@ -57,10 +56,10 @@ public:
     QPushButton* level_button(int which) const { return which == 0 ? level_one_ : level_two_; }
     QLabel* desc_panel() const { return desc_; }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent*) override;
 
-private:
+  private:
     void refresh_levels();
     App& app_;
     QWidget* panel_;

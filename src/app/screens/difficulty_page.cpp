@@ -11,17 +11,24 @@
 #include "core/systems/difficulty_buff.h"
 #include "core/systems/end_of_run.h"
 
-
 namespace fief::app {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-std::shared_ptr<DifficultyBuff> record_of(std::int64_t level) { return difficulty_record(level); }
+std::shared_ptr<DifficultyBuff> record_of(std::int64_t level) {
+    return difficulty_record(level);
+}
 
-bool has_neighbour(std::int64_t level, int direction) { return difficulty_neighbour(level, direction) != nullptr; }
+bool has_neighbour(std::int64_t level, int direction) {
+    return difficulty_neighbour(level, direction) != nullptr;
+}
 
-QString html_escape(const std::string& s) { return q(s).toHtmlEscaped(); }
+QString html_escape(const std::string& s) {
+    return q(s).toHtmlEscaped();
+}
 }  // namespace
 
 DifficultyItem::DifficultyItem(App& app, std::shared_ptr<DifficultyBuff> record, QWidget* parent)
@@ -64,7 +71,8 @@ DifficultyItem::DifficultyItem(App& app, std::shared_ptr<DifficultyBuff> record,
     for (const DifficultyLine& line : difficulty_desc_lines(d)) {
         body += html_escape(line.label);
         if (!line.value.empty() || !line.color.empty())
-            body += QString("<span style=\"color:#%1\">%2</span>").arg(q(line.color), html_escape(line.value));
+            body +=
+                QString("<span style=\"color:#%1\">%2</span>").arg(q(line.color), html_escape(line.value));
         body += "<br>";
     }
     name_->setText(q(d.name));
@@ -81,9 +89,13 @@ DifficultyItem::DifficultyItem(App& app, std::shared_ptr<DifficultyBuff> record,
     }
 }
 
-void DifficultyItem::resizeEvent(QResizeEvent*) { lock_->setGeometry(rect()); }
+void DifficultyItem::resizeEvent(QResizeEvent*) {
+    lock_->setGeometry(rect());
+}
 
-void DifficultyItem::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void DifficultyItem::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+}
 
 void DifficultyItem::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || !record_ || locked_) return;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <cstdint>
 #include <memory>
 
@@ -21,7 +20,7 @@ class App;
 // The item of one level: coloured name, lock, fastest clear, modifier lines.
 class DifficultyItem : public QWidget {
     Q_OBJECT
-public:
+  public:
     DifficultyItem(App& app, std::shared_ptr<DifficultyBuff> record, QWidget* parent);
     const std::shared_ptr<DifficultyBuff>& record() const { return record_; }
     QLabel* name_label() const { return name_; }
@@ -30,13 +29,13 @@ public:
     QWidget* lock_panel() const { return lock_; }
     bool locked() const { return locked_; }
 
-protected:
+  protected:
     // Taking the press makes the release come back here, wherever it lands.
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
-private:
+  private:
     App& app_;
     std::shared_ptr<DifficultyBuff> record_;
     QLabel* name_;
@@ -48,7 +47,7 @@ private:
 
 class DifficultyPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     DifficultyPage(App& app, QWidget* parent);
     DifficultyItem* item() const { return item_; }
     QPushButton* left_arrow() const { return left_; }
@@ -56,7 +55,7 @@ public:
     QPushButton* back_button() const { return back_; }
     void step(int direction);
 
-private:
+  private:
     void show_level(std::int64_t level);
     App& app_;
     QWidget* holder_;

@@ -14,7 +14,9 @@
 namespace fief::app {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QPushButton* button(const QString& text, const char* name, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
@@ -47,11 +49,19 @@ IntensifyItem::IntensifyItem(const Intensify& up, QWidget* parent) : QFrame(pare
     for (QLabel* l : {prize_, label_, owned_}) l->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-QString IntensifyItem::label() const { return label_->text(); }
-bool IntensifyItem::owned_mark() const { return !owned_->isHidden(); }
-bool IntensifyItem::prize_mark() const { return !prize_->isHidden(); }
+QString IntensifyItem::label() const {
+    return label_->text();
+}
+bool IntensifyItem::owned_mark() const {
+    return !owned_->isHidden();
+}
+bool IntensifyItem::prize_mark() const {
+    return !prize_->isHidden();
+}
 
-void IntensifyItem::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void IntensifyItem::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+}
 
 void IntensifyItem::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && on_release) on_release();

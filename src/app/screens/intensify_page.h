@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <vector>
 
 #include "app/widgets/overlays.h"
@@ -21,19 +20,19 @@ class App;
 // One upgrade: its label, the owned mark and the big-prize mark.
 class IntensifyItem : public QFrame {
     Q_OBJECT
-public:
+  public:
     IntensifyItem(const Intensify& up, QWidget* parent);
     QString label() const;
     bool owned_mark() const;
     bool prize_mark() const;
     std::function<void()> on_release;
 
-protected:
+  protected:
     // Taking the press makes the release come back here, wherever it lands.
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 
-private:
+  private:
     QLabel* label_;
     QLabel* owned_;
     QLabel* prize_;
@@ -41,7 +40,7 @@ private:
 
 class IntensifyScreen : public DimLayer {
     Q_OBJECT
-public:
+  public:
     IntensifyScreen(App& app, QWidget* parent);
 
     IntensifyPage& core() { return page_; }
@@ -57,11 +56,11 @@ public:
     const std::vector<IntensifyItem*>& pick_items() const { return pick_items_; }
     void refresh();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent*) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void show_pick();
     App& app_;
     IntensifyPage page_;

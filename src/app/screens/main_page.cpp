@@ -21,11 +21,12 @@
 #include "core/turn/bout_cycle.h"
 #include "core/util/format.h"
 
-
 namespace fief::app {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 std::string one_line(std::string s) {
     std::erase(s, '\n');
@@ -33,24 +34,27 @@ std::string one_line(std::string s) {
 }
 
 void run_bout() {
-    if (auto* mc = ctx().game.scene_as<MainController>()) mc->_on_button_pressed();
-    else next_bout_press();
+    if (auto* mc = ctx().game.scene_as<MainController>())
+        mc->_on_button_pressed();
+    else
+        next_bout_press();
 }
 
 // A panel that acts like a button: the whole area takes the press.
 class PressPanel : public QWidget {
-public:
-    PressPanel(QWidget* parent, std::function<void()> on_press) : QWidget(parent), on_press_(std::move(on_press)) {
+  public:
+    PressPanel(QWidget* parent, std::function<void()> on_press)
+        : QWidget(parent), on_press_(std::move(on_press)) {
         setAttribute(Qt::WA_StyledBackground);
         setCursor(Qt::PointingHandCursor);
     }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && on_press_) on_press_();
     }
 
-private:
+  private:
     std::function<void()> on_press_;
 };
 
@@ -71,7 +75,8 @@ SellZone::SellZone(App& app, QWidget* parent) : QLabel("💰 出售\n拖到此�
         const auto* dragged = event_arg<CellPtr>(a, 1);
         if (!at || !dragged || !*dragged || !(*dragged)->data || !isVisible()) return;
         const QRect r(mapTo(window(), QPoint(0, 0)), size());
-        if (r.contains(QPoint(static_cast<int>(at->x), static_cast<int>(at->y)))) sell_cell((*dragged)->coordinate);
+        if (r.contains(QPoint(static_cast<int>(at->x), static_cast<int>(at->y))))
+            sell_cell((*dragged)->coordinate);
     });
     bus.enroll(EventId::MOVE_CELL_START, token_, [this](const EventArgs&) {
         setProperty("active", true);
@@ -99,7 +104,8 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     // Side panels, help and the extension video.
     auto* side = new QHBoxLayout;
     side->setSpacing(6);
-    threat_panel_ = new PressPanel(this, [this] { app_.services().game.open_page("page/enemy_precious_whow/enemy_precious_show"); });
+    threat_panel_ = new PressPanel(
+        this, [this] { app_.services().game.open_page("page/enemy_precious_whow/enemy_precious_show"); });
     threat_panel_->setObjectName("sidePanel");
     auto* tl = new QVBoxLayout(threat_panel_);
     tl->setContentsMargins(6, 2, 6, 2);
@@ -189,8 +195,10 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     bottom_lay->setContentsMargins(4, 4, 4, 4);
     bottom_lay->setSpacing(4);
     const std::pair<const char*, const char*> pages[] = {
-        {"🏗️\n建造", "page/Construction/construction_page"}, {"📜\n知识", "page/Knowledge/knowledge_page"},
-        {"⚔️\n敌人", "page/battles/battles_page"},           {"🗿\n奇观", "page/Spectacle/spectacle_page"},
+        {"🏗️\n建造", "page/Construction/construction_page"},
+        {"📜\n知识", "page/Knowledge/knowledge_page"},
+        {"⚔️\n敌人", "page/battles/battles_page"},
+        {"🗿\n奇观", "page/Spectacle/spectacle_page"},
         {"⚙️\n设置", "music/setting_ui"},
     };
     for (const auto& [text, page] : pages) {
@@ -218,7 +226,8 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
         refresh_marks();
     });
     connect(delete_, &QPushButton::pressed, this, [] { delete_selected(); });
-    connect(help_, &QPushButton::pressed, this, [this] { app_.services().game.show_message_box(help_text().toStdString(), ""); });
+    connect(help_, &QPushButton::pressed, this,
+            [this] { app_.services().game.show_message_box(help_text().toStdString(), ""); });
     connect(attributes_, &QPushButton::pressed, this, [this] {
         if (auto* run = current_run()) app_.services().game.show_message_box(attributes_text(*run), "");
     });
@@ -245,9 +254,11 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
         const auto* m = event_arg<ModulePtr>(a, 0);
         app_.services().game.open_page("page/module/research_page", m ? module_place_key(*m) : std::string{});
     });
-    bus.enroll(EventId::GOLD_SHOP, token_, [this](const EventArgs&) { app_.services().game.open_page("page/shop/shop", "gold_shop"); });
-    bus.enroll(EventId::MONEY_REWARD_SHOP, token_,
-               [this](const EventArgs&) { app_.services().game.open_page("page/shop/shop", "money_reward_shop"); });
+    bus.enroll(EventId::GOLD_SHOP, token_,
+               [this](const EventArgs&) { app_.services().game.open_page("page/shop/shop", "gold_shop"); });
+    bus.enroll(EventId::MONEY_REWARD_SHOP, token_, [this](const EventArgs&) {
+        app_.services().game.open_page("page/shop/shop", "money_reward_shop");
+    });
 
     if (auto* mc = s.game.scene_as<MainController>()) {
         mc->board_rebuilt.connect(token_, [this] { rebuild_board(); });
@@ -318,13 +329,16 @@ void MainPage::layout_cells() {
     const std::int64_t cols = std::max<std::int64_t>(1, run->long_());
     const std::int64_t rows = std::max<std::int64_t>(1, run->wide());
     const int gap = 4;
-    const int size = static_cast<int>(std::min((area.width() - gap * (cols - 1)) / cols, (area.height() - gap * (rows - 1)) / rows));
+    const int size = static_cast<int>(
+        std::min((area.width() - gap * (cols - 1)) / cols, (area.height() - gap * (rows - 1)) / rows));
     const int w = static_cast<int>(size * cols + gap * (cols - 1));
     const int h = static_cast<int>(size * rows + gap * (rows - 1));
     const QPoint origin(area.x() + (area.width() - w) / 2, area.y() + (area.height() - h) / 2);
     for (CellView* v : views_) {
         const Coord c = v->cell()->coordinate;
-        v->set_home(origin + QPoint(static_cast<int>(c.y) * (size + gap), static_cast<int>(c.x) * (size + gap)), size);
+        v->set_home(
+            origin + QPoint(static_cast<int>(c.y) * (size + gap), static_cast<int>(c.x) * (size + gap)),
+            size);
     }
 }
 
@@ -341,7 +355,8 @@ void MainPage::on_select(const CellPtr& cell) {
                                 hp ? static_cast<std::int64_t>(*hp) : 0, m->get_desc())));
         delete_->hide();
     } else {
-        desc_->setText(q(format("%s LV%s/%s \n %s", one_line(m->name), m->level, m->max_level, m->get_desc())));
+        desc_->setText(
+            q(format("%s LV%s/%s \n %s", one_line(m->name), m->level, m->max_level, m->get_desc())));
         delete_->setVisible(!m->only_one);
     }
     desc_->show();
@@ -369,7 +384,9 @@ bool MainPage::flash_step(std::int64_t now) {
     return false;
 }
 
-double MainPage::flash_opacity() const { return flash_->isVisible() ? flash_effect_->opacity() / 0.55 : 0; }
+double MainPage::flash_opacity() const {
+    return flash_->isVisible() ? flash_effect_->opacity() / 0.55 : 0;
+}
 
 void MainPage::ask_video() {
     QPointer<MainPage> self(this);
@@ -396,7 +413,8 @@ void MainPage::on_video_result(const std::string& code) {
             extension_granted_ = true;
             if (auto* run = current_run()) run->grow_board();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -456,9 +474,11 @@ void ThreatPage::mousePressEvent(QMouseEvent*) {
 }
 
 std::string MainPage::attributes_text(const GameMainData& r) {
-    return format("当前战力成长+%s\n当前战力恢复+%s\n当前战力加成+%s%s\n当前生命回复+%s\n农田资源+%s\n伐木场资源+%s\n采石场资源+%s\n订单经验加成+%s\n经验加成+%s\n器械伤害加成+%s",
-                  r.max_cp_add, r.cp_add, r.cp_buff - 100, "%", r.hp_add, r.pNo1_free_count, r.pNo5_free_count,
-                  r.pNo6_free_count, r.order_exp_buff, r.exp_buff, r.equipment_buff - 100);
+    return format(
+        "当前战力成长+%s\n当前战力恢复+%s\n当前战力加成+%s%s\n当前生命回复+%s\n农田资源+%s\n伐木场资源+%"
+        "s\n采石场资源+%s\n订单经验加成+%s\n经验加成+%s\n器械伤害加成+%s",
+        r.max_cp_add, r.cp_add, r.cp_buff - 100, "%", r.hp_add, r.pNo1_free_count, r.pNo5_free_count,
+        r.pNo6_free_count, r.order_exp_buff, r.exp_buff, r.equipment_buff - 100);
 }
 
 QString MainPage::help_text() {
@@ -471,7 +491,8 @@ QString MainPage::help_text() {
         "5. 把部队拖到敌人身上即可战斗，部队以战力换取敌人的生命。<br>"
         "6. 关卡战斗奖励丰厚，击败全部关卡即赢得游戏。<br><br>"
         "<b>资源</b><br>"
-        "粮食来自农田，木头来自伐木场，石头来自采石场，知识来自学堂与学院；木料、石料由加工厂把木头、石头加工而来；"
+        "粮食来自农田，木头来自伐木场，石头来自采石场，知识来自学堂与学院；木料、石料由加工厂把木头、石头加工"
+        "而来；"
         "金币来自订单、钱袋与商店；宝石在领地升级与通关时获得，结束时转入永久宝石，用于强化。<br>"
         "金属：每次采石场产出石头时，按金属概率额外产出金属（勘探协会与强化可提高金属概率）。<br><br>"
         "<b>敌人词条</b><br>"

@@ -6,15 +6,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/widgets/overlays.h"
 #include "core/run/game_main_data.h"
 #include "core/systems/end_of_run.h"
-#include "app/widgets/overlays.h"
 #include "core/util/signal.h"
 
 class QLabel;
@@ -43,12 +42,12 @@ class GameTop;
 // Where the board stands in the page's layout; the cell views sit above it.
 class BoardArea : public QWidget {
     Q_OBJECT
-public:
+  public:
     using QWidget::QWidget;
-signals:
+  signals:
     void geometry_changed();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent*) override { Q_EMIT geometry_changed(); }
     void moveEvent(QMoveEvent*) override { Q_EMIT geometry_changed(); }
 };
@@ -56,30 +55,30 @@ protected:
 // Dropping a module here sells it (after a question).
 class SellZone : public QLabel {
     Q_OBJECT
-public:
+  public:
     SellZone(App& app, QWidget* parent);
 
-private:
+  private:
     LifeToken token_;
 };
 
 // The threat screen: each counter against its threshold.
 class ThreatPage : public DimLayer {
     Q_OBJECT
-public:
+  public:
     ThreatPage(App& app, QWidget* parent);
     QLabel* lines() const { return lines_; }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent*) override;
 
-private:
+  private:
     QLabel* lines_;
 };
 
 class MainPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr std::int64_t kFlashMs = 200;
 
     MainPage(App& app, QWidget* parent);
@@ -109,7 +108,7 @@ public:
     // The threat panel's text for a counter type: the enemy kind and its progress.
     static std::optional<std::string> threat_text(const GameMainData& run, const std::string& type);
 
-private:
+  private:
     void rebuild_board();
     void layout_cells();
     void bind_run();

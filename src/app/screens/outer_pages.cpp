@@ -18,7 +18,9 @@
 namespace fief::app {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QPushButton* menu_button(const QString& text, const char* name, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
@@ -78,9 +80,13 @@ void StartPage::start_fade() {
     });
 }
 
-void StartPage::go_home() { app_.services().game.setScene("home/home"); }
+void StartPage::go_home() {
+    app_.services().game.setScene("home/home");
+}
 
-double StartPage::opacity() const { return effect_->opacity(); }
+double StartPage::opacity() const {
+    return effect_->opacity();
+}
 
 // ---- home screen ----
 
@@ -144,16 +150,23 @@ HomePage::HomePage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
         });
     });
     connect(start_, &QPushButton::pressed, this, &HomePage::on_start);
-    connect(upgrade_, &QPushButton::pressed, this, [this] { app_.services().game.open_page("home/intensify_page"); });
-    connect(settings_, &QPushButton::pressed, this, [this] { app_.services().game.open_page("music/setting_ui"); });
-    connect(achievements_, &QPushButton::pressed, this, [this] { app_.services().game.open_page("home/achievements"); });
+    connect(upgrade_, &QPushButton::pressed, this,
+            [this] { app_.services().game.open_page("home/intensify_page"); });
+    connect(settings_, &QPushButton::pressed, this,
+            [this] { app_.services().game.open_page("music/setting_ui"); });
+    connect(achievements_, &QPushButton::pressed, this,
+            [this] { app_.services().game.open_page("home/achievements"); });
     connect(exit_, &QPushButton::pressed, this, [] { QApplication::quit(); });
     refresh();
 }
 
-void HomePage::showEvent(QShowEvent*) { refresh(); }
+void HomePage::showEvent(QShowEvent*) {
+    refresh();
+}
 
-void HomePage::refresh() { gems_->setText(q(format("💎 永久宝石：%s", app_.services().game.gemstone()))); }
+void HomePage::refresh() {
+    gems_->setText(q(format("💎 永久宝石：%s", app_.services().game.gemstone())));
+}
 
 void HomePage::on_login_result(bool ok) {
     if (!ok) return;
@@ -177,8 +190,10 @@ void HomePage::on_start() {
     if (s.save_game_manager.hava_save_game()) {
         s.game.ask("检测到有存档，是否加载存档", [&app = app_](bool yes) {
             Services& sv = app.services();
-            if (yes) sv.save_game_manager.load_game();
-            else sv.game.open_page("page/difficulty/difficulty_select_page");
+            if (yes)
+                sv.save_game_manager.load_game();
+            else
+                sv.game.open_page("page/difficulty/difficulty_select_page");
         });
         return;
     }
@@ -208,7 +223,8 @@ EndPage::EndPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     headline_->setObjectName("endHeadline");
     headline_->setAlignment(Qt::AlignCenter);
     headline_->setWordWrap(true);
-    headline_->setText(q(format("领地失守，你的统治结束了。你获得了%s宝石", controller_ ? controller_->earned : 0)));
+    headline_->setText(
+        q(format("领地失守，你的统治结束了。你获得了%s宝石", controller_ ? controller_->earned : 0)));
     auto* run_info = new QLabel(this);
     run_info->setObjectName("endInfo");
     run_info->setAlignment(Qt::AlignCenter);
@@ -225,8 +241,10 @@ EndPage::EndPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     lay->addWidget(back_);
     lay->addStretch(2);
     connect(back_, &QPushButton::pressed, this, [this] {
-        if (controller_) controller_->back();
-        else leave_run(false);
+        if (controller_)
+            controller_->back();
+        else
+            leave_run(false);
     });
     connect(video_, &QPushButton::pressed, this, [this] {
         if (controller_) controller_->offer_video();
@@ -235,7 +253,9 @@ EndPage::EndPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     refresh();
 }
 
-void EndPage::refresh() { video_->setVisible(controller_ && controller_->video_offered); }
+void EndPage::refresh() {
+    video_->setVisible(controller_ && controller_->video_offered);
+}
 
 // ---- win screen ----
 
@@ -260,8 +280,10 @@ WinPage::WinPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
             if (b && b->by_flag) ++beaten;
         std::string text;
         if (run->difficultyBuff) text += format("难度：%s\n", run->difficultyBuff->name);
-        text += format("用时 %s 回合\n领地等级 %s\n击败关卡 %s/%s\n", run->bout(), run->level(), beaten, run->battles_num);
-        text += format("领地规模 %s×%s\n永久宝石：%s", run->wide(), run->long_(), app_.services().game.gemstone());
+        text += format("用时 %s 回合\n领地等级 %s\n击败关卡 %s/%s\n", run->bout(), run->level(), beaten,
+                       run->battles_num);
+        text += format("领地规模 %s×%s\n永久宝石：%s", run->wide(), run->long_(),
+                       app_.services().game.gemstone());
         summary_->setText(q(text));
     }
     back_ = menu_button("返回主页", "backButton", this);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <memory>
 #include <optional>
 
@@ -25,7 +24,7 @@ class App;
 
 class StartPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int kFadeDelayMs = 700;
     static constexpr std::int64_t kFadeMs = 1800;
     static constexpr int kSwitchMs = 2700;
@@ -37,7 +36,7 @@ public:
     void go_home();
     double opacity() const;
 
-private:
+  private:
     App& app_;
     QWidget* content_;
     QGraphicsOpacityEffect* effect_;
@@ -46,7 +45,7 @@ private:
 
 class HomePage : public QWidget {
     Q_OBJECT
-public:
+  public:
     HomePage(App& app, QWidget* parent);
     QPushButton* start_button() const { return start_; }
     QPushButton* upgrade_button() const { return upgrade_; }
@@ -57,10 +56,10 @@ public:
     QWidget* login_panel() const { return login_; }
     void refresh();
 
-protected:
+  protected:
     void showEvent(QShowEvent*) override;
 
-private:
+  private:
     void on_start();
     void on_login_result(bool ok);
     void on_compliance_result(bool ok);
@@ -78,13 +77,13 @@ private:
 
 class EndPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     EndPage(App& app, QWidget* parent);
     QLabel* headline() const { return headline_; }
     QPushButton* back_button() const { return back_; }
     QPushButton* video_button() const { return video_; }
 
-private:
+  private:
     void refresh();
     App& app_;
     std::shared_ptr<EndController> controller_;
@@ -96,12 +95,12 @@ private:
 
 class WinPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     WinPage(App& app, QWidget* parent);
     QLabel* summary() const { return summary_; }
     QPushButton* back_button() const { return back_; }
 
-private:
+  private:
     App& app_;
     QLabel* summary_;
     QPushButton* back_;
@@ -109,16 +108,16 @@ private:
 
 class SettingPage : public DimLayer {
     Q_OBJECT
-public:
+  public:
     SettingPage(App& app, QWidget* parent);
     QSlider* music_slider() const { return music_; }
     QSlider* effects_slider() const { return sfx_; }
     QPushButton* home_button() const { return home_; }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent*) override;
 
-private:
+  private:
     App& app_;
     QWidget* panel_;
     QSlider* music_;
@@ -131,10 +130,10 @@ QSlider* make_volume_slider(App& app, const std::string& bus, QWidget* parent);
 
 class AchievementsPage : public DimLayer {
     Q_OBJECT
-public:
+  public:
     AchievementsPage(App& app, QWidget* parent);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent*) override;
 };
 

@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cmath>
 
 #include "app/app.h"
@@ -18,9 +17,13 @@ namespace fief::app {
 namespace {
 constexpr std::int64_t kReturnMs = 120;
 
-double distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+double distance(QPointF a, QPointF b) {
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // A siege engine's cooldown is a field of its own class; read it through the field list.
 std::optional<std::int64_t> cooldown_of(Module& m) {
@@ -63,7 +66,8 @@ CellLook cell_look(const ModulePtr& m) {
     return look;
 }
 
-CellView::CellView(App& app, CellPtr cell, QWidget* parent) : QWidget(parent), app_(app), cell_(std::move(cell)) {
+CellView::CellView(App& app, CellPtr cell, QWidget* parent)
+    : QWidget(parent), app_(app), cell_(std::move(cell)) {
     setObjectName("cellView");
     token_.emplace();
     auto& bus = app_.services().event_manager;
@@ -77,7 +81,8 @@ CellView::CellView(App& app, CellPtr cell, QWidget* parent) : QWidget(parent), a
         if (!dragged || !*dragged || !(*dragged)->data) return;
         const ModulePtr& d = (*dragged)->data;
         const ModulePtr& mine = cell_->data;
-        highlighted_ = *dragged != cell_ && mine && mine->name == d->name && mine->level == d->level && d->can_compound;
+        highlighted_ =
+            *dragged != cell_ && mine && mine->name == d->name && mine->level == d->level && d->can_compound;
         if (highlighted_) update();
     });
     bus.enroll(EventId::MOVE_CELL_END, *token_, [this](const EventArgs&) {
@@ -121,7 +126,9 @@ QRect CellView::home_rect_in_window() const {
     return QRect(origin, size());
 }
 
-QPointF CellView::pointer_in_parent(QMouseEvent* e) const { return mapToParent(e->position()); }
+QPointF CellView::pointer_in_parent(QMouseEvent* e) const {
+    return mapToParent(e->position());
+}
 
 void CellView::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || !token_ || !cell_->data) return;
@@ -228,8 +235,10 @@ void CellView::on_move_cell(const PointerPos& at, const CellPtr& dragged) {
     if (!dragged || !dragged->data || dragged == cell_) return;
     if (!home_rect_in_window().contains(QPoint(static_cast<int>(at.x), static_cast<int>(at.y)))) return;
     const DropResult r = drop_cell(dragged->coordinate, cell_->coordinate);
-    if (r == DropResult::merge) app_.music().play_sfx("merge");
-    else if (r == DropResult::fight) app_.music().play_sfx("fight");
+    if (r == DropResult::merge)
+        app_.music().play_sfx("merge");
+    else if (r == DropResult::fight)
+        app_.music().play_sfx("fight");
 }
 
 void CellView::paintEvent(QPaintEvent*) {
@@ -259,8 +268,9 @@ void CellView::paintEvent(QPaintEvent*) {
     // Name, in the module's colour when it has one.
     QColor name_color(0xf4, 0xf1, 0xe8);
     if (m->show_color.set)
-        name_color = QColor::fromRgbF(static_cast<float>(m->show_color.r), static_cast<float>(m->show_color.g),
-                                      static_cast<float>(m->show_color.b), static_cast<float>(m->show_color.a));
+        name_color =
+            QColor::fromRgbF(static_cast<float>(m->show_color.r), static_cast<float>(m->show_color.g),
+                             static_cast<float>(m->show_color.b), static_cast<float>(m->show_color.a));
     const bool two_lines = look_.name.contains('\n');
     f.setPixelSize(static_cast<int>(s * (two_lines ? 0.13 : 0.15)));
     f.setBold(true);
@@ -285,11 +295,13 @@ void CellView::paintEvent(QPaintEvent*) {
     p.setFont(f);
     if (look_.remark_shown) {
         p.setPen(QColor(0xff, 0xff, 0xff));
-        p.drawText(QRectF(s * 0.3, s * 0.78, s * 0.64, s * 0.18), Qt::AlignRight | Qt::AlignVCenter, look_.remark);
+        p.drawText(QRectF(s * 0.3, s * 0.78, s * 0.64, s * 0.18), Qt::AlignRight | Qt::AlignVCenter,
+                   look_.remark);
     }
     if (look_.left_remark_shown) {
         p.setPen(QColor(0x9c, 0xe2, 0xff));
-        p.drawText(QRectF(s * 0.08, s * 0.78, s * 0.6, s * 0.18), Qt::AlignLeft | Qt::AlignVCenter, look_.left_remark);
+        p.drawText(QRectF(s * 0.08, s * 0.78, s * 0.6, s * 0.18), Qt::AlignLeft | Qt::AlignVCenter,
+                   look_.left_remark);
     }
     // Status icons, top right.
     f.setPixelSize(static_cast<int>(s * 0.12));

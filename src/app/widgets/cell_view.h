@@ -4,7 +4,6 @@
 
 #include <QPointF>
 #include <QWidget>
-
 #include <array>
 #include <optional>
 
@@ -28,9 +27,9 @@ CellLook cell_look(const ModulePtr& m);
 
 class CellView : public QWidget {
     Q_OBJECT
-public:
-    static constexpr double kDragStart = 20;   // pixels before a press becomes a drag
-    static constexpr double kTapMove = 10;     // a tap moves less than this
+  public:
+    static constexpr double kDragStart = 20;  // pixels before a press becomes a drag
+    static constexpr double kTapMove = 10;    // a tap moves less than this
     static constexpr std::int64_t kTapMs = 150;
     static constexpr std::int64_t kLongPressMs = 500;
     static constexpr std::int64_t kRepeatMs = 200;
@@ -53,13 +52,13 @@ public:
     // The view's rectangle in window coordinates, at its home position.
     QRect home_rect_in_window() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 
-private:
+  private:
     bool frame_step(std::int64_t now_ms);
     void start_return(std::int64_t now_ms);
     QPointF pointer_in_parent(QMouseEvent* e) const;
@@ -80,7 +79,7 @@ private:
     bool is_pressing_ = false;
     std::int64_t long_press_timer_ = 0;  // ms
     std::int64_t last_frame_ms_ = 0;
-    std::int64_t last_click_time_ = 0;   // ms; 0 = none
+    std::int64_t last_click_time_ = 0;  // ms; 0 = none
     bool start_send_flag_ = false;
     bool step_running_ = false;
     // The smooth way back after a drop that changed nothing.

@@ -13,7 +13,9 @@
 namespace fief::app {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 }  // namespace
 
 GameTop::GameTop(App& app, QWidget* parent) : QWidget(parent), app_(app) {
@@ -71,8 +73,9 @@ GameTop::GameTop(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(0);
     const std::pair<const char*, const char*> stores[] = {
-        {"cereal", "🌾"}, {"meat", "🍖"},  {"wood", "🪵"},  {"advanced_wood", "🪚"}, {"stone", "🪨"},
-        {"advanced_stone", "🧱"}, {"knowledge", "📜"}, {"gold", "🪙"}, {"metal", "🔩"},
+        {"cereal", "🌾"},           {"meat", "🍖"},     {"wood", "🪵"},
+        {"advanced_wood", "🪚"}, {"stone", "🪨"}, {"advanced_stone", "🧱"},
+        {"knowledge", "📜"},        {"gold", "🪙"},  {"metal", "🔩"},
     };
     int i = 0;
     for (const auto& [key, icon] : stores) {
@@ -87,7 +90,8 @@ GameTop::GameTop(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     }
     outer->addWidget(grid_box);
 
-    app_.services().event_manager.enroll(EventId::READ_GAME_SAVE, token_, [this](const EventArgs&) { load_data(); });
+    app_.services().event_manager.enroll(EventId::READ_GAME_SAVE, token_,
+                                         [this](const EventArgs&) { load_data(); });
     load_data();
 }
 
@@ -168,8 +172,10 @@ void GameTop::update_exp(bool full_width) {
 void GameTop::on_change(const std::string& key, std::int64_t change) {
     if (!run_) return;
     Entry& e = entries_[key];
-    if (change > 0) e.change->setText(q(format("+%s", change)));
-    else if (change < 0) e.change->setText(q(format("%s", change)));
+    if (change > 0)
+        e.change->setText(q(format("+%s", change)));
+    else if (change < 0)
+        e.change->setText(q(format("%s", change)));
     e.change->setProperty("loss", change < 0);
     e.change->setStyleSheet(change < 0 ? "color:#ff6b6b;" : "color:#8dff8d;");
     fade(e);

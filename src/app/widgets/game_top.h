@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,7 +24,7 @@ class App;
 
 class GameTop : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr std::int64_t kFadeInMs = 500;
     static constexpr std::int64_t kFadeOutMs = 300;
 
@@ -49,7 +48,7 @@ public:
     QLabel* cap_label() const { return cap_; }
     QLabel* difficulty_label() const { return difficulty_; }
 
-private:
+  private:
     Entry& add_entry(const std::string& key, const QString& icon, QWidget* row);
     void on_change(const std::string& key, std::int64_t change);
     void on_life_change(std::int64_t change);

@@ -51,11 +51,17 @@ ErrorBox::ErrorBox(QWidget* window, const QString& text) : QFrame(window) {
     raise();
 }
 
-QString ErrorBox::text() const { return label_->text(); }
+QString ErrorBox::text() const {
+    return label_->text();
+}
 
-void ErrorBox::expire() { dismiss(); }
+void ErrorBox::expire() {
+    dismiss();
+}
 
-void ErrorBox::mousePressEvent(QMouseEvent*) { dismiss(); }
+void ErrorBox::mousePressEvent(QMouseEvent*) {
+    dismiss();
+}
 
 void ErrorBox::dismiss() {
     timer_.stop();
@@ -63,7 +69,8 @@ void ErrorBox::dismiss() {
     deleteLater();
 }
 
-MessageOverlay::MessageOverlay(QWidget* window, const QString& text, const QString& title) : DimLayer(window) {
+MessageOverlay::MessageOverlay(QWidget* window, const QString& text, const QString& title)
+    : DimLayer(window) {
     setObjectName("messageOverlay");
     panel_ = new QWidget(this);
     panel_->setObjectName("messagePanel");
@@ -133,7 +140,9 @@ AskOverlay::AskOverlay(QWidget* window, const QString& message, std::function<vo
     raise();
 }
 
-QString AskOverlay::message() const { return message_->text(); }
+QString AskOverlay::message() const {
+    return message_->text();
+}
 
 void AskOverlay::answer(bool yes) {
     if (answered_) return;
@@ -144,6 +153,8 @@ void AskOverlay::answer(bool yes) {
     if (cb) cb(yes);
 }
 
-void AskOverlay::resizeEvent(QResizeEvent*) { centre(this, panel_, 360); }
+void AskOverlay::resizeEvent(QResizeEvent*) {
+    centre(this, panel_, 360);
+}
 
 }  // namespace fief::app

@@ -5,7 +5,6 @@
 
 #include <QFrame>
 #include <QTimer>
-
 #include <functional>
 #include <string>
 
@@ -17,16 +16,16 @@ namespace fief::app {
 // A full-window layer that darkens what lies below it.
 class DimLayer : public QWidget {
     Q_OBJECT
-public:
+  public:
     using QWidget::QWidget;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 };
 
 class ErrorBox : public QFrame {
     Q_OBJECT
-public:
+  public:
     static constexpr int kShowMs = 2000;
     ErrorBox(QWidget* window, const QString& text);
     QString text() const;
@@ -34,10 +33,10 @@ public:
     // The display time is over.
     void expire();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent*) override;
 
-private:
+  private:
     void dismiss();
     QLabel* label_;
     QTimer timer_;
@@ -45,16 +44,16 @@ private:
 
 class MessageOverlay : public DimLayer {
     Q_OBJECT
-public:
+  public:
     MessageOverlay(QWidget* window, const QString& text, const QString& title);
     QLabel* title_label() const { return title_; }
     QLabel* text_label() const { return text_; }
     QPushButton* close_button() const { return close_; }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent*) override;
 
-private:
+  private:
     QWidget* panel_;
     QLabel* title_;
     QLabel* text_;
@@ -63,7 +62,7 @@ private:
 
 class AskOverlay : public DimLayer {
     Q_OBJECT
-public:
+  public:
     AskOverlay(QWidget* window, const QString& message, std::function<void(bool)> on_answer);
     QPushButton* yes_button() const { return yes_; }
     QPushButton* no_button() const { return no_; }
@@ -71,10 +70,10 @@ public:
     // Hands the answer to the caller once and closes.
     void answer(bool yes);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent*) override;
 
-private:
+  private:
     QWidget* panel_;
     QLabel* message_;
     QPushButton* yes_;

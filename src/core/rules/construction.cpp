@@ -157,17 +157,19 @@ void feed_institute(GameMainData& run, std::int64_t scale) {
 
 void ToolManager::construction(std::int64_t id, std::int64_t moudle_level) {
     auto* run = current_run();
-    // Build levels run 1..5; anything else (a damaged save's level selector) builds nothing.
-    if (!run || moudle_level < 1 || moudle_level > 5) return;
+    if (!run) return;
+    const bool places_nothing = id == land_for_gold || id == gemstone_for_gold || id == land_for_wood_and_stone;
+    // Build levels run 1..5; anything else (a damaged save's level selector) builds and
+    // researches nothing, so the scale cannot overflow. Land and gemstones ignore the level.
+    if (!places_nothing && (moudle_level < 1 || moudle_level > 5)) return;
 
     const auto free = static_cast<std::int64_t>(run->cell_arr.size()) -
                       static_cast<std::int64_t>(run->module_cell_dic.size());
-    const bool places_nothing = id == land_for_gold || id == gemstone_for_gold || id == land_for_wood_and_stone;
     if (free < moudle_level && !places_nothing) {
         ctx().game.show_error_message("领地已满");
         return;
     }
-    const std::int64_t scale = std::int64_t{1} << (moudle_level - 1);
+    const std::int64_t scale = places_nothing ? 1 : std::int64_t{1} << (moudle_level - 1);
 
     switch (id) {
         case land_for_gold: {

@@ -76,10 +76,13 @@ void EndController::on_ad_result(const std::string& code) {
             changed.emit();
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
-void EndController::back() { leave_run(false); }
+void EndController::back() {
+    leave_run(false);
+}
 
 }  // namespace fief

@@ -15,7 +15,7 @@ namespace fief {
 // and asks for 25 s, "206" asks for 12 s, "202" earns the reward only when more
 // than the asked time has passed since the start (0 when no "200" came).
 class RewardedVideoWatch {
-public:
+  public:
     enum class Outcome { nothing, failed, started, earned, too_short };
     Outcome on_result(const std::string& code, std::int64_t now_ms);
 
@@ -34,7 +34,7 @@ void leave_run(bool keep_save);
 
 // The core half of the end screen: the settlement runs once, when it is made.
 class EndController : public SceneController {
-public:
+  public:
     EndController();
     std::string scene_name() const override { return "home/end_page"; }
 
