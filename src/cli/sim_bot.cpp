@@ -166,8 +166,7 @@ private:
         return false;
     }
 
-    // The weakest enemy meets the soldier that beats it with the least to spare,
-    // or else the strongest soldier.
+    // The weakest enemy meets the soldier that beats it with the least to spare.
     bool fight_once() {
         auto b = board();
         std::vector<Placed> enemies, soldiers;
@@ -186,7 +185,8 @@ private:
                     break;
                 }
             }
-            if (!pick) pick = &soldiers.back();
+            // A soldier that cannot win is worth more merged than spent.
+            if (!pick) continue;
             auto r = cmd("drop " + at(pick->c) + " " + at(e.c));
             if (r.ok && r.data.value("result", "") == "fight") {
                 ++result_.actions["fight"];
@@ -282,14 +282,23 @@ private:
             if (count_named((*row)->name) >= w.at_most) continue;
             const auto before = run()->module_cell_dic.size();
             cmd("build " + std::to_string(w.id));
-            if (!refused() && run() && run()->module_cell_dic.size() > before) ++result_.builds[(*row)->name];
+            if (!refused() && run() && run()->module_cell_dic.size() > before) {
+                ++result_.builds[(*row)->name];
+                blocked_since_.erase(w.id);
+                continue;
+            }
+            // The plan is an order: save up for the next entry for a while before
+            // passing it by (gold, for one, may never come).
+            if (!run()) return;
+            auto [it, fresh] = blocked_since_.emplace(w.id, run()->bout());
+            if (run()->bout() - it->second < 8) return;
         }
     }
 
     // Taps the recruiting buildings while there is room for what they make.
     void recruit() {
         for (const auto& p : board()) {
-            if (finished() || free_cells() < 2) return;
+            if (finished() || free_cells() < 1) return;
             if (!recruiters().count(p.m->name)) continue;
             const auto before = run()->module_cell_dic.size();
             cmd("click " + at(p.c));
@@ -357,7 +366,8 @@ private:
     std::set<const Module*> shot_;  // engines already tried this bout
     std::set<std::int64_t> useless_;
     std::map<std::string, std::int64_t> dry_taps_;
-    std::map<std::string, bool> made_;  // catalogue ids whose building made nothing when tapped
+    std::map<std::string, bool> made_;
+    std::map<std::int64_t, std::int64_t> blocked_since_;  // catalogue id -> bout its build was first refused  // catalogue ids whose building made nothing when tapped
 };
 
 }  // namespace
