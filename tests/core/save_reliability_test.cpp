@@ -70,6 +70,23 @@ TEST(SaveReliability, DamagedOrHostileRunSavesAreRefusedAndLeftAsTheyWere) {
                  run_of(d)["module_cell_dic"]["a,b"] = m;
              });
          }},
+        {"cell key not as the game writes it",
+         [](std::string t) {
+             return edit(t, [](OrderedJson& d) {
+                 auto m = run_of(d)["module_cell_dic"]["0,0"];
+                 m["id"] = 900;
+                 run_of(d)["module_cell_dic"]["03,3"] = m;
+             });
+         }},
+        {"level out of range inside a pile",
+         [](std::string t) {
+             return edit(t, [](OrderedJson& d) {
+                 auto m = run_of(d)["module_cell_dic"]["0,0"];
+                 m["id"] = 901;
+                 m["level"] = -4;
+                 run_of(d)["enemy_arr"] = OrderedJson::array({{{"class", "Pile"}, {"id", 902}, {"data_arr", {m}}}});
+             });
+         }},
         {"one module on two cells",
          [](std::string t) { return edit(t, [](OrderedJson& d) { run_of(d)["module_cell_dic"]["3,3"] = {{"ref", 1}}; }); }},
         {"reference to nothing",

@@ -17,6 +17,7 @@
 #include "core/game/main_controller.h"
 #include "core/modules/module.h"
 #include "core/rules/gestures.h"
+#include "core/systems/screen_queries.h"
 #include "core/turn/bout_cycle.h"
 #include "core/util/format.h"
 
@@ -244,10 +245,15 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
         if (!type || !run) return;
         if (auto text = threat_text(*run, *type)) threat_text_->setText(q(*text));
     });
-    bus.enroll(EventId::EDICT, token_,
-               [this](const EventArgs&) { app_.services().game.open_page("page/module/edict_page"); });
-    bus.enroll(EventId::CHICK_AANO6, token_,
-               [this](const EventArgs&) { app_.services().game.open_page("page/module/research_page"); });
+    // The edict and research pages serve the building that was tapped: they get its place.
+    bus.enroll(EventId::EDICT, token_, [this](const EventArgs& a) {
+        const auto* m = event_arg<ModulePtr>(a, 0);
+        app_.services().game.open_page("page/module/edict_page", m ? module_place_key(*m) : std::string{});
+    });
+    bus.enroll(EventId::CHICK_AANO6, token_, [this](const EventArgs& a) {
+        const auto* m = event_arg<ModulePtr>(a, 0);
+        app_.services().game.open_page("page/module/research_page", m ? module_place_key(*m) : std::string{});
+    });
     bus.enroll(EventId::GOLD_SHOP, token_,
                [this](const EventArgs&) { app_.services().game.open_page("page/shop/shop", "gold_shop"); });
     bus.enroll(EventId::MONEY_REWARD_SHOP, token_, [this](const EventArgs&) {

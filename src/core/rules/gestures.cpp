@@ -124,6 +124,8 @@ void sell_cell(Coord c) {
 void delete_selected() {
     CellPtr cell = ctx().game.now_select_cell;
     if (!cell || !cell->data) return;
+    // The description panel offers no delete button for enemies and unique buildings.
+    if (cell->data->is_enemy() || cell->data->only_one) return;
     ModulePtr m = cell->data;
     ask_delete(cell->coordinate, m);
 }

@@ -10,6 +10,7 @@ namespace fief {
 
 namespace {
 constexpr std::size_t max_errors = 50;  // a hopeless file need not list every fault
+constexpr std::int64_t max_module_level = 1000;
 }
 
 // ---------------- writer ----------------
@@ -305,6 +306,11 @@ ModulePtr JsonReader::module(const OrderedJson& j) {
         return nullptr;
     }
     if (!read_into(j, *m)) return nullptr;
+    // Levels index the per-level tables and count merges: far outside the game's range is damage.
+    if (m->level < 0 || m->level > max_module_level || m->max_level < 0 || m->max_level > max_module_level) {
+        fail("module", "level out of range");
+        return nullptr;
+    }
     if (auto id = j.find("id"); id != j.end()) {
         if (!id->is_number_integer() || modules_.count(id->get<std::int64_t>())) {
             fail("module", "bad or repeated id");

@@ -151,7 +151,9 @@ bool validate_run(GameMainData& run, std::string& why) {
     std::unordered_set<const Module*> seen;
     for (const auto& [key, m] : run.module_cell_dic) {
         Coord c;
-        if (!parse_coord_key(key, c) || c.x < 0 || c.x >= run.wide() || c.y < 0 || c.y >= run.long_()) {
+        // Only the key the game itself makes: "01,2" would name cell 1,2 without being found there.
+        if (!parse_coord_key(key, c) || coord_key(c) != key || c.x < 0 || c.x >= run.wide() || c.y < 0 ||
+            c.y >= run.long_()) {
             why = "module_cell_dic: cell " + key.substr(0, 40) + " is not on the board";
             return false;
         }

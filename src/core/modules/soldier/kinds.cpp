@@ -16,6 +16,12 @@ std::int64_t soldier_level_cap() {
 }
 }  // namespace
 
+SNo1::SNo1() {
+    name = "新兵";
+    strength = 1;
+    max_level = soldier_level_cap();
+}
+
 SNo2::SNo2() {
     name = "雇佣兵";
     auto* run = current_run();

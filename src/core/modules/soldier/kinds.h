@@ -11,6 +11,13 @@
 
 namespace fief {
 
+// The recruit of the training ground: the weakest soldier, a start for every army.
+class SNo1 : public Soldier {
+  public:
+    FIEF_MODULE_CLASS(SNo1)
+    SNo1();
+};
+
 class SNo2 : public Soldier {
   public:
     FIEF_MODULE_CLASS(SNo2)

@@ -5,6 +5,7 @@
 namespace fief {
 
 void register_soldier_modules(ModuleRegistry& r) {
+    r.add<SNo1>("SNo1");
     r.add<SNo2>("SNo2");
     r.add<SNo3>("SNo3");
     r.add<SNo4>("SNo4");
