@@ -125,12 +125,16 @@ DragScrollArea::~DragScrollArea() { qApp->removeEventFilter(this); }
 void DragScrollArea::press_at(int x) {
     dragging_ = true;
     press_x_ = x;
+    carry_ = 0;
 }
 
 void DragScrollArea::drag_to(int x) {
     if (!dragging_) return;
     QScrollBar* bar = verticalScrollBar();
-    bar->setValue(bar->value() + static_cast<int>((press_x_ - x) * kDragRate));
+    const double step = (press_x_ - x) * kDragRate + carry_;
+    const int whole = static_cast<int>(step);
+    carry_ = step - whole;
+    bar->setValue(bar->value() + whole);
     press_x_ = x;
 }
 

@@ -96,6 +96,8 @@ private:
     QVBoxLayout* rows_;
     bool dragging_ = false;
     int press_x_ = 0;
+    // The part of a step below one pixel, kept for the next step.
+    double carry_ = 0;
 };
 
 // The research institute's list, shown with the construction screen's row views.
