@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-
 #include <filesystem>
 #include <iostream>
 
@@ -31,8 +30,10 @@ void settle(fief::app::App& app) {
 void shot(fief::app::App& app, const std::filesystem::path& dir, const char* name) {
     settle(app);
     const auto file = dir / (std::string("pages_") + name + ".png");
-    if (!app.window().grab().save(QString::fromStdString(file.string()))) std::cerr << "cannot write " << file << "\n";
-    else std::cout << file.string() << "\n";
+    if (!app.window().grab().save(QString::fromStdString(file.string())))
+        std::cerr << "cannot write " << file << "\n";
+    else
+        std::cout << file.string() << "\n";
 }
 
 void close_all(fief::app::App& app) {

@@ -14,7 +14,9 @@
 namespace fief::app::pages {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QPushButton* page_button(const QString& text, const char* name, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
@@ -74,7 +76,8 @@ QLabel* hint_label(const QString& text, QWidget* parent) {
 OrderPage::OrderPage(App& app, QWidget* parent) : PageFrame(app, parent, "orderPage") {
     if (auto* mc = app_.services().game.scene_as<MainController>()) mc->order_new_mark = false;
     title_ = add_title(q(order_page_title()));
-    auto* intro = new QLabel("把棋盘上的成箱商品交给商会，换取金币与经验。工坊可以把粮食、木材、石头装箱。", panel_);
+    auto* intro =
+        new QLabel("把棋盘上的成箱商品交给商会，换取金币与经验。工坊可以把粮食、木材、石头装箱。", panel_);
     intro->setWordWrap(true);
     body_->addWidget(intro);
     cards_ = card_column(panel_, body_, 380);
@@ -111,7 +114,8 @@ OrderPage::OrderPage(App& app, QWidget* parent) : PageFrame(app, parent, "orderP
             cards_->insertWidget(cards_->count() - 1, card);
         }
     }
-    if (visible_cards(cards_).empty()) cards_->insertWidget(0, new QLabel("当前没有订单。", cards_->parentWidget()));
+    if (visible_cards(cards_).empty())
+        cards_->insertWidget(0, new QLabel("当前没有订单。", cards_->parentWidget()));
     body_->addWidget(hint_label("按钮可用时即可交付 · 长按商会打开金币商店 · 点击空白处关闭", panel_));
 }
 
@@ -210,7 +214,8 @@ void ShopPage::rebuild_cards() {
         };
         show_state();
         connect(price, &QPushButton::clicked, this, [this, i, goods, show_state] {
-            if (!shop_ || i >= shop_->now_shop_data_list.size() || shop_->now_shop_data_list[i] != goods) return;
+            if (!shop_ || i >= shop_->now_shop_data_list.size() || shop_->now_shop_data_list[i] != goods)
+                return;
             if (!shop_buy(*shop_, i)) return;
             show_state();
             currency_->setText(q(shop_currency_text(*shop_)));
@@ -228,7 +233,8 @@ void ShopPage::rebuild_cards() {
 BountyPage::BountyPage(App& app, QWidget* parent) : PageFrame(app, parent, "bountyPage") {
     if (auto* mc = app_.services().game.scene_as<MainController>()) mc->money_reward_new_mark = false;
     title_ = add_title(q(money_reward_page_title()));
-    auto* intro = new QLabel("接受悬赏会召唤悬赏敌人，击败它们获得工会点，可在冒险工会长按打开的商店中使用。", panel_);
+    auto* intro =
+        new QLabel("接受悬赏会召唤悬赏敌人，击败它们获得工会点，可在冒险工会长按打开的商店中使用。", panel_);
     intro->setWordWrap(true);
     body_->addWidget(intro);
     cards_ = card_column(panel_, body_, 380);
@@ -256,12 +262,14 @@ BountyPage::BountyPage(App& app, QWidget* parent) : PageFrame(app, parent, "boun
                 if (!r || !b) return;
                 const auto it = std::find(r->money_reward_arr.begin(), r->money_reward_arr.end(), b);
                 if (it == r->money_reward_arr.end()) return;
-                if (accept_money_reward(static_cast<std::size_t>(it - r->money_reward_arr.begin()))) remove_card(card);
+                if (accept_money_reward(static_cast<std::size_t>(it - r->money_reward_arr.begin())))
+                    remove_card(card);
             });
             cards_->insertWidget(cards_->count() - 1, card);
         }
     }
-    if (visible_cards(cards_).empty()) cards_->insertWidget(0, new QLabel("当前没有悬赏。", cards_->parentWidget()));
+    if (visible_cards(cards_).empty())
+        cards_->insertWidget(0, new QLabel("当前没有悬赏。", cards_->parentWidget()));
     body_->addWidget(hint_label("长按冒险工会打开悬赏商店 · 点击空白处关闭", panel_));
 }
 
