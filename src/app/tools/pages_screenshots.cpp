@@ -16,6 +16,7 @@
 #include "core/modules/registry.h"
 #include "core/systems/run_start.h"
 #include "core/systems/screen_queries.h"
+#include "core/systems/trade.h"
 
 namespace {
 
@@ -136,10 +137,22 @@ int main(int argc, char** argv) {
     s.game.open_page("page/order/order_page", "");
     shot(app, out, "orders");
     close_all(app);
+    // An offer with a rare goods, to show its card.
+    for (int i = 0; i < 30 && run.gold_shop; ++i) {
+        bool rare = false;
+        for (const auto& g : run.gold_shop->now_shop_data_list) rare |= g && g->rarity == 1;
+        if (rare) break;
+        fief::redraw_shop(*run.gold_shop, 0);
+    }
     s.game.open_page("page/shop/shop", "gold_shop");
     shot(app, out, "gold_shop");
     if (auto* p = w.page<fief::app::pages::ShopPage>()) {
-        if (p->price_buttons().size() > 2) p->price_buttons()[2]->click();
+        const auto& offer = run.gold_shop->now_shop_data_list;
+        for (std::size_t i = 0; i < offer.size() && i < p->price_buttons().size(); ++i)
+            if (offer[i]->price <= run.gold()) {
+                p->price_buttons()[i]->click();
+                break;
+            }
         if (!p->card_names().empty()) QTest::mousePress(p->card_names().back(), Qt::LeftButton);
         settle(app);
         for (auto* e : w.findChildren<fief::app::ErrorBox*>()) e->expire();

@@ -1,5 +1,6 @@
 // The order screen, the shop screen of either shop, and the bounty screen.
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -61,6 +62,25 @@ void remove_card(QWidget* card) {
     card->hide();
     card->deleteLater();
 }
+
+// A goods card: a press anywhere on it but its price button shows the goods' details.
+class PressCard : public QWidget {
+  public:
+    PressCard(QWidget* parent, std::function<void()> on_press)
+        : QWidget(parent), on_press_(std::move(on_press)) {
+        setObjectName("pageCard");
+        setAttribute(Qt::WA_StyledBackground);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && on_press_) on_press_();
+    }
+
+  private:
+    std::function<void()> on_press_;
+};
 
 QLabel* hint_label(const QString& text, QWidget* parent) {
     auto* hint = new QLabel(text, parent);
@@ -195,15 +215,19 @@ void ShopPage::rebuild_cards() {
     for (std::size_t i = 0; i < shop_->now_shop_data_list.size(); ++i) {
         const ShopDataPtr goods = shop_->now_shop_data_list[i];
         if (!goods) continue;
-        QWidget* card = new_card(card_box_);
-        auto* cl = new QHBoxLayout(card);
-        auto* name = new PressLabel(q(goods->data_name), card);
-        name->setObjectName(goods->rarity == 1 ? "goldName" : "cardName");
-        if (goods->rarity == 1) name->setStyleSheet("color: #FFD700; font-size: 16px; font-weight: bold;");
-        name->set_on_press([this, goods] {
+        auto show_detail = [this, goods] {
             detail_->setText(q(shop_detail_text(*goods)));
             detail_->show();
-        });
+        };
+        QWidget* card = new PressCard(card_box_, show_detail);
+        auto* cl = new QHBoxLayout(card);
+        auto* name = new PressLabel(q(goods->data_name), card, show_detail);
+        name->setObjectName(goods->rarity == 1 ? "goldName" : "cardName");
+        if (goods->rarity == 1) {
+            // Gold lettering needs a dark card to be read.
+            card->setStyleSheet("#pageCard { background: #4a2c08; border-color: #FFD700; }");
+            name->setStyleSheet("color: #FFD700; font-size: 16px; font-weight: bold;");
+        }
         cl->addWidget(name, 1);
         auto* price = page_button({}, "priceButton", card);
         price->setMinimumWidth(110);
