@@ -175,5 +175,19 @@ int main(int argc, char** argv) {
         shot(app, out, "research");
         close_all(app);
     }
+    // The smallest window the game supports.
+    w.resize(360, 640);
+    settle(app);
+    s.game.open_page("page/order/order_page", "");
+    shot(app, out, "small_orders");
+    close_all(app);
+    if (const fief::ModulePtr* inst = run.one_only_dic.find("研究院")) {
+        s.game.open_page("page/module/research_page", fief::module_place_key(*inst));
+        shot(app, out, "small_research");
+        close_all(app);
+    }
+    s.game.open_page("page/battles/battles_page", "");
+    shot(app, out, "small_battles");
+    close_all(app);
     return 0;
 }
