@@ -178,6 +178,21 @@ void PagesTradeTest::routes_of_the_main_screen() {
     auto& run = *w.s().game.game_main_data;
     auto& bus = w.s().event_manager;
 
+    // Holding the chamber of commerce opens the gold shop, once.
+    const ModulePtr* chamber = run.one_only_dic.find("商会");
+    QVERIFY(chamber);
+    const CellPtr at = w.s().tool_manager.select_cell(*chamber);
+    QVERIFY(at);
+    CellView* v = w.view(at->coordinate.x, at->coordinate.y);
+    w.press(w.centre(v));
+    w.run_for(1500);
+    w.release(w.centre(v));
+    w.settle();
+    QCOMPARE(w.win().findChildren<ShopPage*>().size(), qsizetype{1});
+    QCOMPARE(w.win().page<ShopPage>()->title_label()->text(), QString("金币商店"));
+    w.win().page<ShopPage>()->back_button()->click();
+    w.settle();
+
     bus.send(EventId::MONEY_REWARD_SHOP, {});
     w.settle();
     QVERIFY(w.win().page<ShopPage>());
