@@ -41,18 +41,19 @@ QProgressBar::chunk { background: #3d8a3a; border-radius: 5px; }
 )";
 
 class PagePanel : public QWidget {
-public:
-    PagePanel(QWidget* parent, std::function<void()> on_press) : QWidget(parent), on_press_(std::move(on_press)) {
+  public:
+    PagePanel(QWidget* parent, std::function<void()> on_press)
+        : QWidget(parent), on_press_(std::move(on_press)) {
         setObjectName("pagePanel");
         setAttribute(Qt::WA_StyledBackground);
     }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && on_press_) on_press_();
     }
 
-private:
+  private:
     std::function<void()> on_press_;
 };
 }  // namespace
@@ -120,21 +121,29 @@ DragScrollArea::DragScrollArea(QWidget* parent) : QScrollArea(parent) {
     qApp->installEventFilter(this);
 }
 
-DragScrollArea::~DragScrollArea() { qApp->removeEventFilter(this); }
+DragScrollArea::~DragScrollArea() {
+    qApp->removeEventFilter(this);
+}
 
 void DragScrollArea::press_at(int x) {
     dragging_ = true;
     press_x_ = x;
+    carry_ = 0;
 }
 
 void DragScrollArea::drag_to(int x) {
     if (!dragging_) return;
     QScrollBar* bar = verticalScrollBar();
-    bar->setValue(bar->value() + static_cast<int>((press_x_ - x) * kDragRate));
+    const double step = (press_x_ - x) * kDragRate + carry_;
+    const int whole = static_cast<int>(step);
+    carry_ = step - whole;
+    bar->setValue(bar->value() + whole);
     press_x_ = x;
 }
 
-void DragScrollArea::release() { dragging_ = false; }
+void DragScrollArea::release() {
+    dragging_ = false;
+}
 
 bool DragScrollArea::eventFilter(QObject* watched, QEvent* e) {
     const auto type = e->type();
