@@ -2,10 +2,9 @@
 // and how its controls and backdrop behave, driven by real presses.
 #include <QProgressBar>
 
-#include "app_fixture.h"
-
 #include "app/screens/construction_page.h"
 #include "app/screens/pages/pages.h"
+#include "app_fixture.h"
 #include "core/systems/battles.h"
 #include "core/systems/edict.h"
 
@@ -30,7 +29,7 @@ QString error_text(AppWorld& w) {
 
 class PagesProgressTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void knowledge_states_and_backdrop();
     void battles_show_the_stage_and_send_soldiers();
     void edict_page_for_the_tapped_mansion();
@@ -214,7 +213,8 @@ void PagesProgressTest::wonder_browsing_and_choice() {
     const SpectaclePtr last = std::prev(wonders.end())->second;
     QCOMPARE(page->name_label()->text(), QString::fromStdString(first->spectacle_name));
     QCOMPARE(page->progress_label()->text(),
-             QString::fromStdString(std::to_string(first->now_source_num) + "/" + std::to_string(first->needed_source_num)));
+             QString::fromStdString(std::to_string(first->now_source_num) + "/" +
+                                    std::to_string(first->needed_source_num)));
     QCOMPARE(page->locked_mark()->isVisible(), !first->unlock);
 
     // Left from the first wraps to the last, right comes back.
@@ -231,6 +231,23 @@ void PagesProgressTest::wonder_browsing_and_choice() {
     QCOMPARE(run.now_spectacle->id, std::next(wonders.begin())->second->id);
     QVERIFY(page->chosen_mark()->isVisible());
     QCOMPARE(page->progress_bar()->maximum() > 0, true);
+
+    // The bout that ends bout 49 asks about the chosen wonder and waits for the answer.
+    page->close_page();
+    w.settle();
+    run.now_spectacle->unlock = true;
+    run.spectacle_unlock = true;
+    run.set_bout(49);
+    w.main()->next_bout_button()->click();
+    w.settle();
+    auto* ask = w.overlay<AskOverlay>();
+    QVERIFY(ask);
+    QCOMPARE(ask->message(), QString::fromStdString("是否将当前所有资源用来建设奇观【" +
+                                                    run.now_spectacle->spectacle_name + "】"));
+    QCOMPARE(run.bout(), std::int64_t{49});
+    ask->no_button()->click();
+    w.settle();
+    QCOMPARE(run.bout(), std::int64_t{50});
 }
 
 QTEST_MAIN(PagesProgressTest)

@@ -2,10 +2,9 @@
 // the construction list's prices, errors and drag scrolling.
 #include <QScrollBar>
 
-#include "app_fixture.h"
-
 #include "app/screens/construction_page.h"
 #include "app/screens/pages/pages.h"
+#include "app_fixture.h"
 #include "core/game/main_controller.h"
 #include "core/systems/trade.h"
 
@@ -46,7 +45,7 @@ std::size_t count_named(const GameMainData& run, const std::string& name) {
 
 class PagesTradeTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void order_mark_cards_and_delivery();
     void shop_refresh_and_purchase();
     void bounty_title_mark_and_accept();
@@ -82,7 +81,8 @@ void PagesTradeTest::order_mark_cards_and_delivery() {
     QVERIFY(!page->deliver_button(cards[0])->isEnabled());
     QVERIFY(page->deliver_button(cards[1])->isEnabled());
     bool shows_bonus = false;
-    for (auto* l : cards[1]->findChildren<QLabel*>()) shows_bonus |= l->text() == "奖励金币LV1 x 1\n奖励经验39";
+    for (auto* l : cards[1]->findChildren<QLabel*>())
+        shows_bonus |= l->text() == "奖励金币LV1 x 1\n奖励经验39";
     QVERIFY(shows_bonus);
 
     page->deliver_button(cards[1])->click();
@@ -126,7 +126,8 @@ void PagesTradeTest::shop_refresh_and_purchase() {
     QCOMPARE(error_text(w), QString("购买成功"));
     QCOMPARE(page->price_buttons()[0]->text(), QString("已售完"));
     QVERIFY(!page->price_buttons()[0]->isEnabled());
-    QCOMPARE(page->currency_label()->text(), QString::fromStdString("拥有金币：" + std::to_string(gold - price)));
+    QCOMPARE(page->currency_label()->text(),
+             QString::fromStdString("拥有金币：" + std::to_string(gold - price)));
 
     // The name opens the details; a press on them hides them; the back button closes.
     for (auto* e : w.overlays<ErrorBox>()) e->expire();
@@ -177,6 +178,21 @@ void PagesTradeTest::routes_of_the_main_screen() {
     auto& run = *w.s().game.game_main_data;
     auto& bus = w.s().event_manager;
 
+    // Holding the chamber of commerce opens the gold shop, once.
+    const ModulePtr* chamber = run.one_only_dic.find("商会");
+    QVERIFY(chamber);
+    const CellPtr at = w.s().tool_manager.select_cell(*chamber);
+    QVERIFY(at);
+    CellView* v = w.view(at->coordinate.x, at->coordinate.y);
+    w.press(w.centre(v));
+    w.run_for(1500);
+    w.release(w.centre(v));
+    w.settle();
+    QCOMPARE(w.win().findChildren<ShopPage*>().size(), qsizetype{1});
+    QCOMPARE(w.win().page<ShopPage>()->title_label()->text(), QString("金币商店"));
+    w.win().page<ShopPage>()->back_button()->click();
+    w.settle();
+
     bus.send(EventId::MONEY_REWARD_SHOP, {});
     w.settle();
     QVERIFY(w.win().page<ShopPage>());
@@ -213,9 +229,10 @@ void PagesTradeTest::routes_of_the_main_screen() {
     QVERIFY(!edict->row_button(1)->isEnabled());
 
     // A fresh run's attribute summary.
-    QCOMPARE(QString::fromStdString(MainPage::attributes_text(GameMainData{})),
-             QString("当前战力成长+0\n当前战力恢复+0\n当前战力加成+0%\n当前生命回复+0\n农田资源+0\n伐木场资源+0\n"
-                     "采石场资源+0\n订单经验加成+0\n经验加成+0\n器械伤害加成+0"));
+    QCOMPARE(
+        QString::fromStdString(MainPage::attributes_text(GameMainData{})),
+        QString("当前战力成长+0\n当前战力恢复+0\n当前战力加成+0%\n当前生命回复+0\n农田资源+0\n伐木场资源+0\n"
+                "采石场资源+0\n订单经验加成+0\n经验加成+0\n器械伤害加成+0"));
 }
 
 void PagesTradeTest::construction_prices_errors_and_drag() {

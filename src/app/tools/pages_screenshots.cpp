@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-
 #include <filesystem>
 #include <iostream>
 
@@ -17,6 +16,7 @@
 #include "core/modules/registry.h"
 #include "core/systems/run_start.h"
 #include "core/systems/screen_queries.h"
+#include "core/systems/trade.h"
 
 namespace {
 
@@ -31,8 +31,10 @@ void settle(fief::app::App& app) {
 void shot(fief::app::App& app, const std::filesystem::path& dir, const char* name) {
     settle(app);
     const auto file = dir / (std::string("pages_") + name + ".png");
-    if (!app.window().grab().save(QString::fromStdString(file.string()))) std::cerr << "cannot write " << file << "\n";
-    else std::cout << file.string() << "\n";
+    if (!app.window().grab().save(QString::fromStdString(file.string())))
+        std::cerr << "cannot write " << file << "\n";
+    else
+        std::cout << file.string() << "\n";
 }
 
 void close_all(fief::app::App& app) {
@@ -135,10 +137,22 @@ int main(int argc, char** argv) {
     s.game.open_page("page/order/order_page", "");
     shot(app, out, "orders");
     close_all(app);
+    // An offer with a rare goods, to show its card.
+    for (int i = 0; i < 30 && run.gold_shop; ++i) {
+        bool rare = false;
+        for (const auto& g : run.gold_shop->now_shop_data_list) rare |= g && g->rarity == 1;
+        if (rare) break;
+        fief::redraw_shop(*run.gold_shop, 0);
+    }
     s.game.open_page("page/shop/shop", "gold_shop");
     shot(app, out, "gold_shop");
     if (auto* p = w.page<fief::app::pages::ShopPage>()) {
-        if (p->price_buttons().size() > 2) p->price_buttons()[2]->click();
+        const auto& offer = run.gold_shop->now_shop_data_list;
+        for (std::size_t i = 0; i < offer.size() && i < p->price_buttons().size(); ++i)
+            if (offer[i]->price <= run.gold()) {
+                p->price_buttons()[i]->click();
+                break;
+            }
         if (!p->card_names().empty()) QTest::mousePress(p->card_names().back(), Qt::LeftButton);
         settle(app);
         for (auto* e : w.findChildren<fief::app::ErrorBox*>()) e->expire();
@@ -161,5 +175,19 @@ int main(int argc, char** argv) {
         shot(app, out, "research");
         close_all(app);
     }
+    // The smallest window the game supports.
+    w.resize(360, 640);
+    settle(app);
+    s.game.open_page("page/order/order_page", "");
+    shot(app, out, "small_orders");
+    close_all(app);
+    if (const fief::ModulePtr* inst = run.one_only_dic.find("研究院")) {
+        s.game.open_page("page/module/research_page", fief::module_place_key(*inst));
+        shot(app, out, "small_research");
+        close_all(app);
+    }
+    s.game.open_page("page/battles/battles_page", "");
+    shot(app, out, "small_battles");
+    close_all(app);
     return 0;
 }

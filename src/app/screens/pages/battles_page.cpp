@@ -14,7 +14,9 @@
 namespace fief::app::pages {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 }  // namespace
 
 BattlesPage::BattlesPage(App& app, QWidget* parent) : PageFrame(app, parent, "battlesPage") {
@@ -27,7 +29,8 @@ BattlesPage::BattlesPage(App& app, QWidget* parent) : PageFrame(app, parent, "ba
     help_->setFocusPolicy(Qt::NoFocus);
     head->addWidget(help_);
     body_->addLayout(head);
-    connect(help_, &QPushButton::clicked, this, [this] { app_.services().game.show_message_box(battles_help_text(), ""); });
+    connect(help_, &QPushButton::clicked, this,
+            [this] { app_.services().game.show_message_box(battles_help_text(), ""); });
 
     const BattlesView view = battles_view();
     auto* stage = new QWidget(panel_);
@@ -143,8 +146,11 @@ void BattlesPage::attack(const ModulePtr& soldier) {
             rebuild_soldiers();
             break;
         case AttackResult::beaten:
-        case AttackResult::won: close_page(); break;
-        default: break;
+        case AttackResult::won:
+            close_page();
+            break;
+        default:
+            break;
     }
 }
 

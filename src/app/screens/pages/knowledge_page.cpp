@@ -12,12 +12,15 @@
 namespace fief::app::pages {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 }  // namespace
 
 KnowledgePage::KnowledgePage(App& app, QWidget* parent) : PageFrame(app, parent, "knowledgePage") {
     add_title("📜 知识");
-    auto* intro = new QLabel("学堂、学院与研究院每回合产出知识。花费知识抽取，两个加成中选择一个，本局永久生效。", panel_);
+    auto* intro = new QLabel(
+        "学堂、学院与研究院每回合产出知识。花费知识抽取，两个加成中选择一个，本局永久生效。", panel_);
     intro->setWordWrap(true);
     body_->addWidget(intro);
     cost_ = new QLabel(panel_);
@@ -111,9 +114,14 @@ void KnowledgePage::take(int which) {
 
 void KnowledgePage::on_backdrop() {
     switch (draw_state_.tap_backdrop()) {
-        case KnowledgeDraw::Backdrop::history_closed: history_->hide(); break;
-        case KnowledgeDraw::Backdrop::closed: close_page(); break;
-        case KnowledgeDraw::Backdrop::ignored: break;
+        case KnowledgeDraw::Backdrop::history_closed:
+            history_->hide();
+            break;
+        case KnowledgeDraw::Backdrop::closed:
+            close_page();
+            break;
+        case KnowledgeDraw::Backdrop::ignored:
+            break;
     }
 }
 

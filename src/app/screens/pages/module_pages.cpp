@@ -13,7 +13,9 @@
 namespace fief::app::pages {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QPushButton* page_button(const QString& text, const char* name, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
@@ -67,7 +69,8 @@ EdictPage::EdictPage(App& app, QWidget* parent, ModulePtr mansion)
         buttons_.push_back(button);
         states_.push_back(state);
     }
-    body_->addWidget(hint_label("领主府等级越高，政令效果越强、消耗越多 · 每回合获得政令值 · 点击空白处关闭", panel_));
+    body_->addWidget(
+        hint_label("领主府等级越高，政令效果越强、消耗越多 · 每回合获得政令值 · 点击空白处关闭", panel_));
     refresh();
 }
 
@@ -94,7 +97,8 @@ SpectaclePage::SpectaclePage(App& app, QWidget* parent) : PageFrame(app, parent,
     help_ = page_button("❓", "helpButton", panel_);
     head->addWidget(help_);
     body_->addLayout(head);
-    connect(help_, &QPushButton::clicked, this, [this] { app_.services().game.show_message_box(spectacle_help_text, ""); });
+    connect(help_, &QPushButton::clicked, this,
+            [this] { app_.services().game.show_message_box(spectacle_help_text, ""); });
 
     auto* card = new QWidget(panel_);
     card->setObjectName("pageCard");
@@ -156,7 +160,8 @@ SpectaclePage::SpectaclePage(App& app, QWidget* parent) : PageFrame(app, parent,
 
 void SpectaclePage::refresh() {
     const SpectaclePtr w = browser_.shown();
-    for (QWidget* c : {static_cast<QWidget*>(left_), static_cast<QWidget*>(right_), static_cast<QWidget*>(select_)})
+    for (QWidget* c :
+         {static_cast<QWidget*>(left_), static_cast<QWidget*>(right_), static_cast<QWidget*>(select_)})
         c->setEnabled(w != nullptr);
     if (!w) {
         name_->setText("没有奇观");

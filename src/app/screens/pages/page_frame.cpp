@@ -41,18 +41,19 @@ QProgressBar::chunk { background: #3d8a3a; border-radius: 5px; }
 )";
 
 class PagePanel : public QWidget {
-public:
-    PagePanel(QWidget* parent, std::function<void()> on_press) : QWidget(parent), on_press_(std::move(on_press)) {
+  public:
+    PagePanel(QWidget* parent, std::function<void()> on_press)
+        : QWidget(parent), on_press_(std::move(on_press)) {
         setObjectName("pagePanel");
         setAttribute(Qt::WA_StyledBackground);
     }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && on_press_) on_press_();
     }
 
-private:
+  private:
     std::function<void()> on_press_;
 };
 }  // namespace
@@ -120,7 +121,9 @@ DragScrollArea::DragScrollArea(QWidget* parent) : QScrollArea(parent) {
     qApp->installEventFilter(this);
 }
 
-DragScrollArea::~DragScrollArea() { qApp->removeEventFilter(this); }
+DragScrollArea::~DragScrollArea() {
+    qApp->removeEventFilter(this);
+}
 
 void DragScrollArea::press_at(int x) {
     dragging_ = true;
@@ -138,7 +141,9 @@ void DragScrollArea::drag_to(int x) {
     press_x_ = x;
 }
 
-void DragScrollArea::release() { dragging_ = false; }
+void DragScrollArea::release() {
+    dragging_ = false;
+}
 
 bool DragScrollArea::eventFilter(QObject* watched, QEvent* e) {
     const auto type = e->type();

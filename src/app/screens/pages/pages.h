@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,14 +36,14 @@ namespace fief::app::pages {
 // A label or panel that acts on a left press.
 class PressLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     PressLabel(const QString& text, QWidget* parent, std::function<void()> on_press = {});
     void set_on_press(std::function<void()> f) { on_press_ = std::move(f); }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
 
-private:
+  private:
     std::function<void()> on_press_;
 };
 
@@ -53,14 +52,14 @@ private:
 // a press on the panel's own background goes to on_panel_press.
 class PageFrame : public DimLayer {
     Q_OBJECT
-public:
+  public:
     PageFrame(App& app, QWidget* parent, const char* name, int width = 420);
     QWidget* panel() const { return panel_; }
     void close_page();
     // What a press on the backdrop does (tests and the screenshot tool use it too).
     virtual void on_backdrop() { close_page(); }
 
-protected:
+  protected:
     virtual void on_panel_press() {}
     void mousePressEvent(QMouseEvent* e) override;
     // A title line, a hint to close, and the body layout.
@@ -77,7 +76,7 @@ protected:
 // it by 1.5 times the horizontal travel: to the left scrolls down, to the right up.
 class DragScrollArea : public QScrollArea {
     Q_OBJECT
-public:
+  public:
     static constexpr double kDragRate = 1.5;
     explicit DragScrollArea(QWidget* parent);
     ~DragScrollArea() override;
@@ -88,11 +87,11 @@ public:
     void drag_to(int x);
     void release();
 
-protected:
+  protected:
     // Presses on the rows never reach the area itself: it watches the application's mouse events.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     QVBoxLayout* rows_;
     bool dragging_ = false;
     int press_x_ = 0;
@@ -103,7 +102,7 @@ private:
 // The research institute's list, shown with the construction screen's row views.
 class ResearchPage : public PageFrame {
     Q_OBJECT
-public:
+  public:
     ResearchPage(App& app, QWidget* parent, ModulePtr institute);
     const std::vector<ConstructionRow*>& rows() const { return rows_; }
     QPushButton* first_level_button() const { return level_one_; }
@@ -113,10 +112,10 @@ public:
     QLabel* steel_label() const { return steel_; }
     QLabel* desc_panel() const { return desc_; }
 
-protected:
+  protected:
     void on_panel_press() override { desc_->hide(); }
 
-private:
+  private:
     void refresh_levels();
     ResearchRows records_;
     std::vector<ConstructionRow*> rows_;
@@ -130,7 +129,7 @@ private:
 
 class BattlesPage : public PageFrame {
     Q_OBJECT
-public:
+  public:
     BattlesPage(App& app, QWidget* parent);
     QLabel* title_label() const { return title_; }
     QLabel* gemstone_label() const { return gems_; }
@@ -140,7 +139,7 @@ public:
     const std::vector<QPushButton*>& soldier_buttons() const { return soldier_buttons_; }
     QPushButton* help_button() const { return help_; }
 
-private:
+  private:
     void rebuild_soldiers();
     void attack(const ModulePtr& soldier);
     QLabel* title_;
@@ -156,7 +155,7 @@ private:
 
 class KnowledgePage : public PageFrame {
     Q_OBJECT
-public:
+  public:
     KnowledgePage(App& app, QWidget* parent);
     QLabel* cost_label() const { return cost_; }
     QPushButton* draw_button() const { return draw_; }
@@ -167,7 +166,7 @@ public:
     const KnowledgeDraw& state() const { return draw_state_; }
     void on_backdrop() override;
 
-private:
+  private:
     void refresh();
     void take(int which);
     KnowledgeDraw draw_state_;
@@ -182,21 +181,21 @@ private:
 
 class OrderPage : public PageFrame {
     Q_OBJECT
-public:
+  public:
     OrderPage(App& app, QWidget* parent);
     QLabel* title_label() const { return title_; }
     // The cards still shown, in list order.
     std::vector<QWidget*> cards() const;
     QPushButton* deliver_button(QWidget* card) const;
 
-private:
+  private:
     QLabel* title_;
     QVBoxLayout* cards_;
 };
 
 class ShopPage : public PageFrame {
     Q_OBJECT
-public:
+  public:
     ShopPage(App& app, QWidget* parent, std::shared_ptr<Shop> shop);
     QLabel* title_label() const { return title_; }
     QLabel* countdown_label() const { return countdown_; }
@@ -208,7 +207,7 @@ public:
     const std::vector<QPushButton*>& price_buttons() const { return prices_; }
     QLabel* detail_panel() const { return detail_; }
 
-private:
+  private:
     void rebuild_cards();
     std::shared_ptr<Shop> shop_;
     QLabel* title_;
@@ -225,20 +224,20 @@ private:
 
 class BountyPage : public PageFrame {
     Q_OBJECT
-public:
+  public:
     BountyPage(App& app, QWidget* parent);
     QLabel* title_label() const { return title_; }
     std::vector<QWidget*> cards() const;
     QPushButton* accept_button(QWidget* card) const;
 
-private:
+  private:
     QLabel* title_;
     QVBoxLayout* cards_;
 };
 
 class EdictPage : public PageFrame {
     Q_OBJECT
-public:
+  public:
     EdictPage(App& app, QWidget* parent, ModulePtr mansion);
     QLabel* header_label() const { return header_; }
     QLabel* cost_label() const { return cost_; }
@@ -246,7 +245,7 @@ public:
     QPushButton* row_button(int k) const { return buttons_.at(static_cast<std::size_t>(k - 1)); }
     QLabel* row_state(int k) const { return states_.at(static_cast<std::size_t>(k - 1)); }
 
-private:
+  private:
     void refresh();
     ModulePtr mansion_;
     QLabel* header_;
@@ -258,7 +257,7 @@ private:
 
 class SpectaclePage : public PageFrame {
     Q_OBJECT
-public:
+  public:
     SpectaclePage(App& app, QWidget* parent);
     QLabel* name_label() const { return name_; }
     QLabel* desc_label() const { return desc_; }
@@ -271,7 +270,7 @@ public:
     QPushButton* select_button() const { return select_; }
     QPushButton* help_button() const { return help_; }
 
-private:
+  private:
     void refresh();
     SpectacleBrowser browser_;
     QLabel* name_;

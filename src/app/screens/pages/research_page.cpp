@@ -16,7 +16,9 @@
 namespace fief::app::pages {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QPushButton* page_button(const QString& text, const char* name, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
@@ -57,7 +59,8 @@ ResearchPage::ResearchPage(App& app, QWidget* parent, ModulePtr institute)
     help_ = page_button("❓", "helpButton", panel_);
     stocks->addWidget(help_);
     body_->addLayout(stocks);
-    connect(help_, &QPushButton::clicked, this, [this] { app_.services().game.show_message_box(research_help_text, ""); });
+    connect(help_, &QPushButton::clicked, this,
+            [this] { app_.services().game.show_message_box(research_help_text, ""); });
 
     auto* levels = new QHBoxLayout;
     level_one_ = page_button({}, "levelButton", panel_);

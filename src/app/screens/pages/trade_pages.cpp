@@ -1,5 +1,6 @@
 // The order screen, the shop screen of either shop, and the bounty screen.
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -14,7 +15,9 @@
 namespace fief::app::pages {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QPushButton* page_button(const QString& text, const char* name, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
@@ -60,6 +63,25 @@ void remove_card(QWidget* card) {
     card->deleteLater();
 }
 
+// A goods card: a press anywhere on it but its price button shows the goods' details.
+class PressCard : public QWidget {
+  public:
+    PressCard(QWidget* parent, std::function<void()> on_press)
+        : QWidget(parent), on_press_(std::move(on_press)) {
+        setObjectName("pageCard");
+        setAttribute(Qt::WA_StyledBackground);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && on_press_) on_press_();
+    }
+
+  private:
+    std::function<void()> on_press_;
+};
+
 QLabel* hint_label(const QString& text, QWidget* parent) {
     auto* hint = new QLabel(text, parent);
     hint->setObjectName("pageHint");
@@ -74,7 +96,8 @@ QLabel* hint_label(const QString& text, QWidget* parent) {
 OrderPage::OrderPage(App& app, QWidget* parent) : PageFrame(app, parent, "orderPage") {
     if (auto* mc = app_.services().game.scene_as<MainController>()) mc->order_new_mark = false;
     title_ = add_title(q(order_page_title()));
-    auto* intro = new QLabel("把棋盘上的成箱商品交给商会，换取金币与经验。工坊可以把粮食、木材、石头装箱。", panel_);
+    auto* intro =
+        new QLabel("把棋盘上的成箱商品交给商会，换取金币与经验。工坊可以把粮食、木材、石头装箱。", panel_);
     intro->setWordWrap(true);
     body_->addWidget(intro);
     cards_ = card_column(panel_, body_, 380);
@@ -111,7 +134,8 @@ OrderPage::OrderPage(App& app, QWidget* parent) : PageFrame(app, parent, "orderP
             cards_->insertWidget(cards_->count() - 1, card);
         }
     }
-    if (visible_cards(cards_).empty()) cards_->insertWidget(0, new QLabel("当前没有订单。", cards_->parentWidget()));
+    if (visible_cards(cards_).empty())
+        cards_->insertWidget(0, new QLabel("当前没有订单。", cards_->parentWidget()));
     body_->addWidget(hint_label("按钮可用时即可交付 · 长按商会打开金币商店 · 点击空白处关闭", panel_));
 }
 
@@ -191,15 +215,19 @@ void ShopPage::rebuild_cards() {
     for (std::size_t i = 0; i < shop_->now_shop_data_list.size(); ++i) {
         const ShopDataPtr goods = shop_->now_shop_data_list[i];
         if (!goods) continue;
-        QWidget* card = new_card(card_box_);
-        auto* cl = new QHBoxLayout(card);
-        auto* name = new PressLabel(q(goods->data_name), card);
-        name->setObjectName(goods->rarity == 1 ? "goldName" : "cardName");
-        if (goods->rarity == 1) name->setStyleSheet("color: #FFD700; font-size: 16px; font-weight: bold;");
-        name->set_on_press([this, goods] {
+        auto show_detail = [this, goods] {
             detail_->setText(q(shop_detail_text(*goods)));
             detail_->show();
-        });
+        };
+        QWidget* card = new PressCard(card_box_, show_detail);
+        auto* cl = new QHBoxLayout(card);
+        auto* name = new PressLabel(q(goods->data_name), card, show_detail);
+        name->setObjectName(goods->rarity == 1 ? "goldName" : "cardName");
+        if (goods->rarity == 1) {
+            // Gold lettering needs a dark card to be read.
+            card->setStyleSheet("#pageCard { background: #4a2c08; border-color: #FFD700; }");
+            name->setStyleSheet("color: #FFD700; font-size: 16px; font-weight: bold;");
+        }
         cl->addWidget(name, 1);
         auto* price = page_button({}, "priceButton", card);
         price->setMinimumWidth(110);
@@ -210,7 +238,8 @@ void ShopPage::rebuild_cards() {
         };
         show_state();
         connect(price, &QPushButton::clicked, this, [this, i, goods, show_state] {
-            if (!shop_ || i >= shop_->now_shop_data_list.size() || shop_->now_shop_data_list[i] != goods) return;
+            if (!shop_ || i >= shop_->now_shop_data_list.size() || shop_->now_shop_data_list[i] != goods)
+                return;
             if (!shop_buy(*shop_, i)) return;
             show_state();
             currency_->setText(q(shop_currency_text(*shop_)));
@@ -228,7 +257,8 @@ void ShopPage::rebuild_cards() {
 BountyPage::BountyPage(App& app, QWidget* parent) : PageFrame(app, parent, "bountyPage") {
     if (auto* mc = app_.services().game.scene_as<MainController>()) mc->money_reward_new_mark = false;
     title_ = add_title(q(money_reward_page_title()));
-    auto* intro = new QLabel("接受悬赏会召唤悬赏敌人，击败它们获得工会点，可在冒险工会长按打开的商店中使用。", panel_);
+    auto* intro =
+        new QLabel("接受悬赏会召唤悬赏敌人，击败它们获得工会点，可在冒险工会长按打开的商店中使用。", panel_);
     intro->setWordWrap(true);
     body_->addWidget(intro);
     cards_ = card_column(panel_, body_, 380);
@@ -256,12 +286,14 @@ BountyPage::BountyPage(App& app, QWidget* parent) : PageFrame(app, parent, "boun
                 if (!r || !b) return;
                 const auto it = std::find(r->money_reward_arr.begin(), r->money_reward_arr.end(), b);
                 if (it == r->money_reward_arr.end()) return;
-                if (accept_money_reward(static_cast<std::size_t>(it - r->money_reward_arr.begin()))) remove_card(card);
+                if (accept_money_reward(static_cast<std::size_t>(it - r->money_reward_arr.begin())))
+                    remove_card(card);
             });
             cards_->insertWidget(cards_->count() - 1, card);
         }
     }
-    if (visible_cards(cards_).empty()) cards_->insertWidget(0, new QLabel("当前没有悬赏。", cards_->parentWidget()));
+    if (visible_cards(cards_).empty())
+        cards_->insertWidget(0, new QLabel("当前没有悬赏。", cards_->parentWidget()));
     body_->addWidget(hint_label("长按冒险工会打开悬赏商店 · 点击空白处关闭", panel_));
 }
 
