@@ -143,7 +143,16 @@ private:
         recruit();
         for (int i = 0; i < 40 && !finished() && merge_once(); ++i) {}
         draw_knowledge();
+        deliver_orders();
         answer_questions();
+    }
+
+    // Hands in every order the board can fill (the game checks the goods).
+    void deliver_orders() {
+        // From the last, so a delivery does not move the orders still to try.
+        for (std::size_t n = run()->order_arr.size(); n >= 1 && !finished() && run(); --n) {
+            if (cmd("deliver " + std::to_string(n)).ok) ++result_.actions["deliver"];
+        }
     }
 
     // Drops one module on an equal one: the higher level of a pair first.

@@ -21,9 +21,9 @@ TEST_F(WorldTest, EconomyModulesRoundTripThroughTheRunSave) {
     w->tools().add_cell({0, 3}, pile);
     w->put(1, 0, "ANo2", 4);
 
-    const auto saved = JsonWriter().write(run);
+    const auto saved = JsonWriter(/*persistent=*/true).write(run);
     GameMainData loaded;
-    JsonReader reader;
+    JsonReader reader(/*persistent=*/true);
     ASSERT_TRUE(reader.read(saved, loaded));
     auto at = [&](const char* key) { return *loaded.module_cell_dic.find(key); };
 
@@ -39,13 +39,10 @@ TEST_F(WorldTest, EconomyModulesRoundTripThroughTheRunSave) {
     EXPECT_EQ(pile2->data_arr[1]->class_name(), "ANo2");
     EXPECT_EQ(pile2->data_arr[1]->buff.get("资源上限"), 50);
     EXPECT_EQ(at("1,0")->get_desc(), "增加资源上限 80 点");
-    auto again = JsonWriter().write(loaded)["module_cell_dic"];
-    auto before = saved["module_cell_dic"];
-    EXPECT_EQ(before["0,2"]["cd"], 2);  // shown, not restored
-    EXPECT_EQ(again["0,2"]["cd"], 0);
-    again["0,2"].erase("cd");
-    before["0,2"].erase("cd");
-    EXPECT_EQ(again, before);
+    // The cooldown is shown in the state dump but never written to a save.
+    EXPECT_EQ(JsonWriter().write(run)["module_cell_dic"]["0,2"]["cd"], 2);
+    EXPECT_FALSE(saved["module_cell_dic"]["0,2"].contains("cd"));
+    EXPECT_EQ(JsonWriter(true).write(loaded)["module_cell_dic"], saved["module_cell_dic"]);
 }
 
 }  // namespace fief::test

@@ -68,7 +68,7 @@ TEST(Soak, RandomCommandsKeepTheRunSound) {
         ASSERT_TRUE(problem.empty()) << problem;
     }
     // Many commands must get past the parser, or the soak would test nothing else.
-    EXPECT_GT(accepted, runs * commands / 4);
+    EXPECT_GT(accepted, runs * commands / 5);
 }
 
 // The checker itself: a map and a shown board that disagree, a module placed

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/screens/pages/pages.h"
 #include "core/util/format.h"
 
 namespace fief::app {
@@ -117,7 +118,7 @@ ConstructionPage::ConstructionPage(App& app, QWidget* parent) : DimLayer(parent)
     levels->addWidget(level_two_);
     lay->addLayout(levels);
 
-    auto* scroll = new QScrollArea(panel_);
+    auto* scroll = new pages::DragScrollArea(panel_);
     scroll->setObjectName("constructionList");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -17,6 +17,7 @@
 #include "core/game/main_controller.h"
 #include "core/modules/module.h"
 #include "core/rules/gestures.h"
+#include "core/systems/screen_queries.h"
 #include "core/turn/bout_cycle.h"
 #include "core/util/format.h"
 
@@ -292,10 +293,15 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
         if (!type || !run) return;
         if (auto text = threat_text(*run, *type)) threat_text_->setText(q(*text));
     });
-    bus.enroll(EventId::EDICT, token_,
-               [this](const EventArgs&) { app_.services().game.open_page("page/module/edict_page"); });
-    bus.enroll(EventId::CHICK_AANO6, token_,
-               [this](const EventArgs&) { app_.services().game.open_page("page/module/research_page"); });
+    // The edict and research pages serve the building that was tapped: they get its place.
+    bus.enroll(EventId::EDICT, token_, [this](const EventArgs& a) {
+        const auto* m = event_arg<ModulePtr>(a, 0);
+        app_.services().game.open_page("page/module/edict_page", m ? module_place_key(*m) : std::string{});
+    });
+    bus.enroll(EventId::CHICK_AANO6, token_, [this](const EventArgs& a) {
+        const auto* m = event_arg<ModulePtr>(a, 0);
+        app_.services().game.open_page("page/module/research_page", m ? module_place_key(*m) : std::string{});
+    });
     bus.enroll(EventId::GOLD_SHOP, token_,
                [this](const EventArgs&) { app_.services().game.open_page("page/shop/shop", "gold_shop"); });
     bus.enroll(EventId::MONEY_REWARD_SHOP, token_, [this](const EventArgs&) {
@@ -533,6 +539,10 @@ QString MainPage::help_text() {
         "4. 从第10回合起，每5回合来一波敌人；领地生命降到0时游戏结束。<br>"
         "5. 把部队拖到敌人身上即可战斗，部队以战力换取敌人的生命。<br>"
         "6. 关卡战斗奖励丰厚，击败全部关卡即赢得游戏。<br><br>"
+        "<b>功能在哪里</b><br>"
+        "底部栏：建造、知识（花知识抽取加成）、敌人（关卡战斗，派部队出战）、奇观、设置、属性。<br>"
+        "点击领主府：政令（需强化解锁）；点击研究院：研究院面板；长按商会：金币商店；长按冒险工会：悬赏商店。<br>"
+        "上方面板：威胁、订单（交付成箱商品）、悬赏（接受后召唤悬赏敌人）。<br><br>"
         "<b>资源</b><br>"
         "粮食来自农田，木头来自伐木场，石头来自采石场，知识来自学堂与学院；木料、石料由加工厂把木头、石头加工"
         "而来；"

@@ -5,6 +5,7 @@
 #include "app/screens/intensify_page.h"
 #include "app/screens/main_page.h"
 #include "app/screens/outer_pages.h"
+#include "app/screens/pages/pages.h"
 
 namespace fief::app {
 
@@ -28,6 +29,7 @@ void register_screens(AppWindow& w) {
     w.page_factories["home/intensify_page"] = make<IntensifyScreen>();
     w.page_factories["page/Construction/construction_page"] = make<ConstructionPage>();
     w.page_factories["page/enemy_precious_whow/enemy_precious_show"] = make<ThreatPage>();
+    pages::register_pages(w);
 }
 
 }  // namespace fief::app

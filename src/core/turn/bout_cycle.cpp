@@ -119,7 +119,13 @@ void ask_wonder(const std::shared_ptr<GameMainData>& keep, const Spectacle& wond
             main->game_start.disconnect(*waiter);
             resume();
         });
-        game.ask(format(text_wonder_question, wonder.spectacle_name), [](bool yes) { spectacle_create(yes); });
+        // The question may outlive its run: a stage won or the life lost meanwhile closes the
+        // main screen, and an answer then must neither take the stores nor write the run save again.
+        game.ask(format(text_wonder_question, wonder.spectacle_name), [weak, main](bool yes) {
+            auto run = weak.lock();
+            if (!run || ctx().game.game_main_data != run || ctx().game.scene_as<MainController>() != main) return;
+            spectacle_create(yes);
+        });
     } else {
         game.ask(format(text_wonder_question, wonder.spectacle_name), [resume](bool yes) {
             spectacle_create(yes);

@@ -46,7 +46,7 @@ void Equipment::next_bout() {
 
 void Equipment::visit_fields(FieldVisitor& v) {
     Module::visit_fields(v);
-    if (!v.reading()) v.field("cd", cd);
+    if (!v.persistent()) v.field("cd", cd);
 }
 
 std::int64_t Equipment::hurt(const LevelTable& damage) const {

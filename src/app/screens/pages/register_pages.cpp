@@ -1,0 +1,44 @@
+// The run's pages by the names the main screen and the bottom bar open them with.
+#include "app/app.h"
+#include "app/app_window.h"
+#include "app/screens/pages/pages.h"
+#include "core/game/services.h"
+#include "core/systems/screen_queries.h"
+#include "core/systems/trade.h"
+
+namespace fief::app::pages {
+
+namespace {
+template <class T>
+AppWindow::Factory make() {
+    return [](App& app, QWidget* parent, const std::string&) -> QWidget* { return new T(app, parent); };
+}
+
+// Pages for one module of the board get its place ("x,y"); one that has gone shows an empty page.
+template <class T>
+AppWindow::Factory make_for_module() {
+    return [](App& app, QWidget* parent, const std::string& key) -> QWidget* {
+        return new T(app, parent, module_at_place_key(key));
+    };
+}
+
+// The shop page names the run's shop it shows.
+ShopPtr shop_named(const std::string& which) {
+    return shop_by_no(which == "money_reward_shop" ? money_reward_shop_no : gold_shop_no);
+}
+}  // namespace
+
+void register_pages(AppWindow& w) {
+    w.page_factories["page/Knowledge/knowledge_page"] = make<KnowledgePage>();
+    w.page_factories["page/battles/battles_page"] = make<BattlesPage>();
+    w.page_factories["page/Spectacle/spectacle_page"] = make<SpectaclePage>();
+    w.page_factories["page/order/order_page"] = make<OrderPage>();
+    w.page_factories["page/money_reward/money_reward_page"] = make<BountyPage>();
+    w.page_factories["page/module/edict_page"] = make_for_module<EdictPage>();
+    w.page_factories["page/module/research_page"] = make_for_module<ResearchPage>();
+    w.page_factories["page/shop/shop"] = [](App& app, QWidget* parent, const std::string& which) -> QWidget* {
+        return new ShopPage(app, parent, shop_named(which));
+    };
+}
+
+}  // namespace fief::app::pages

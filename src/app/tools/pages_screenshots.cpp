@@ -1,0 +1,193 @@
+// fiefdom-page-screenshots: a level-5 run on the offscreen platform, with each
+// page opened from the main screen written to one PNG.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <iostream>
+
+#include "app/app.h"
+#include "app/app_window.h"
+#include "app/screens/construction_page.h"
+#include "app/screens/main_page.h"
+#include "app/screens/pages/pages.h"
+#include "app/widgets/overlays.h"
+#include "core/game/main_controller.h"
+#include "core/modules/registry.h"
+#include "core/systems/run_start.h"
+#include "core/systems/screen_queries.h"
+#include "core/systems/trade.h"
+
+namespace {
+
+void settle(fief::app::App& app) {
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        app.services().game.end_frame();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void shot(fief::app::App& app, const std::filesystem::path& dir, const char* name) {
+    settle(app);
+    const auto file = dir / (std::string("pages_") + name + ".png");
+    if (!app.window().grab().save(QString::fromStdString(file.string())))
+        std::cerr << "cannot write " << file << "\n";
+    else
+        std::cout << file.string() << "\n";
+}
+
+void close_all(fief::app::App& app) {
+    for (auto* w : app.window().findChildren<fief::app::MessageOverlay*>()) w->close_button()->click();
+    for (auto* w : app.window().findChildren<fief::app::ErrorBox*>()) w->expire();
+    for (auto* w : app.window().findChildren<fief::app::pages::PageFrame*>()) w->close_page();
+    for (auto* w : app.window().findChildren<fief::app::ConstructionPage*>()) {
+        w->hide();
+        w->deleteLater();
+    }
+    settle(app);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    fief::app::install_fonts();
+    const std::filesystem::path exe = std::filesystem::absolute(argv[0]);
+    const std::filesystem::path out = argc > 1 ? argv[1] : "docs/screenshots";
+    std::filesystem::create_directories(out);
+    const auto user = std::filesystem::temp_directory_path() / "fiefdom-page-screenshots";
+    std::filesystem::remove_all(user);
+    std::filesystem::create_directories(user);
+
+    fief::ManualClock clock(1'000'000);
+    fief::app::AppConfig cfg;
+    cfg.data_dir = fief::default_data_dir(exe);
+    cfg.assets_dir = fief::app::default_assets_dir(exe);
+    cfg.user_dir = user;
+    cfg.seed = 11;
+    cfg.audio = false;
+    cfg.clock = &clock;
+    cfg.manual_frames = true;
+    cfg.button_delay_ms = 0;
+    cfg.first_scene = "home/home";
+    fief::app::install_style(cfg.assets_dir);
+    fief::app::App app(cfg);
+    auto& w = app.window();
+    w.resize(450, 800);
+    w.show();
+    fief::Services& s = app.services();
+
+    auto& levels = s.item_manager.difficulty_dic;
+    fief::start_run(levels.count(5) ? levels[5] : nullptr);
+    settle(app);
+    auto& run = *s.game.game_main_data;
+    run.add_wood(200);
+    run.add_stone(200);
+    run.add_cereal(150);
+    run.add_gold(260);
+    run.add_knowledge(70);
+    auto put = [&](const char* cls, int level, fief::Coord at) {
+        fief::ModulePtr m = fief::module_registry().make(cls);
+        if (m) {
+            m->up_level(level);
+            s.tool_manager.add_cell(at, m);
+        }
+        return m;
+    };
+    put("SNo1", 3, {3, 0});
+    put("SNo1", 2, {3, 1});
+    put("SNo3", 2, {3, 2});
+    fief::ModulePtr mansion = put("AANo1", 2, {4, 0});
+    run.editc->edict_unlock = true;
+    run.editc->edict_num = 47.5;
+    run.editc->edict_2_time = 6;
+    run.editc->edict_3_time = 3;
+
+    run.construction_name = "战斗";
+    s.game.open_page("page/Construction/construction_page", "");
+    shot(app, out, "construction");
+    if (auto* p = w.page<fief::app::ConstructionPage>()) {
+        p->show_category("其他");
+        for (auto* r : p->rows())
+            if (r->record()->id == 25) QTest::mousePress(r, Qt::LeftButton);
+        shot(app, out, "construction_other_desc");
+    }
+    close_all(app);
+
+    s.game.open_page("page/Knowledge/knowledge_page", "");
+    shot(app, out, "knowledge_idle");
+    if (auto* p = w.page<fief::app::pages::KnowledgePage>()) {
+        p->draw_button()->click();
+        shot(app, out, "knowledge_offering");
+        p->history_button()->click();
+        shot(app, out, "knowledge_history");
+    }
+    close_all(app);
+
+    s.game.open_page("page/battles/battles_page", "");
+    shot(app, out, "battles");
+    close_all(app);
+
+    s.game.open_page("page/Spectacle/spectacle_page", "");
+    shot(app, out, "spectacle");
+    close_all(app);
+
+    s.game.open_page("page/order/order_page", "");
+    shot(app, out, "orders");
+    close_all(app);
+    // An offer with a rare goods, to show its card.
+    for (int i = 0; i < 30 && run.gold_shop; ++i) {
+        bool rare = false;
+        for (const auto& g : run.gold_shop->now_shop_data_list) rare |= g && g->rarity == 1;
+        if (rare) break;
+        fief::redraw_shop(*run.gold_shop, 0);
+    }
+    s.game.open_page("page/shop/shop", "gold_shop");
+    shot(app, out, "gold_shop");
+    if (auto* p = w.page<fief::app::pages::ShopPage>()) {
+        const auto& offer = run.gold_shop->now_shop_data_list;
+        for (std::size_t i = 0; i < offer.size() && i < p->price_buttons().size(); ++i)
+            if (offer[i]->price <= run.gold()) {
+                p->price_buttons()[i]->click();
+                break;
+            }
+        if (!p->card_names().empty()) QTest::mousePress(p->card_names().back(), Qt::LeftButton);
+        settle(app);
+        for (auto* e : w.findChildren<fief::app::ErrorBox*>()) e->expire();
+        shot(app, out, "gold_shop_bought");
+    }
+    close_all(app);
+    s.game.open_page("page/shop/shop", "money_reward_shop");
+    shot(app, out, "bounty_shop");
+    close_all(app);
+    s.game.open_page("page/money_reward/money_reward_page", "");
+    shot(app, out, "bounties");
+    close_all(app);
+
+    s.game.open_page("page/module/edict_page", fief::module_place_key(mansion));
+    shot(app, out, "edict");
+    close_all(app);
+    if (const fief::ModulePtr* inst = run.one_only_dic.find("研究院")) {
+        (*inst)->up_level(4);
+        s.game.open_page("page/module/research_page", fief::module_place_key(*inst));
+        shot(app, out, "research");
+        close_all(app);
+    }
+    // The smallest window the game supports.
+    w.resize(360, 640);
+    settle(app);
+    s.game.open_page("page/order/order_page", "");
+    shot(app, out, "small_orders");
+    close_all(app);
+    if (const fief::ModulePtr* inst = run.one_only_dic.find("研究院")) {
+        s.game.open_page("page/module/research_page", fief::module_place_key(*inst));
+        shot(app, out, "small_research");
+        close_all(app);
+    }
+    s.game.open_page("page/battles/battles_page", "");
+    shot(app, out, "small_battles");
+    close_all(app);
+    return 0;
+}
