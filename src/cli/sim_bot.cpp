@@ -24,9 +24,9 @@ struct Want {
     std::int64_t at_most;  // stop building this kind once this many stand
 };
 constexpr Want build_plan[] = {
-    {1, 3},  {7, 2},  {8, 2},  {5, 1},  {38, 1}, {1, 5},  {7, 3},  {8, 3},  {13, 1}, {11, 1}, {37, 1},
-    {1, 7},  {15, 1}, {38, 2}, {9, 1},  {10, 1}, {28, 1}, {14, 1}, {24, 1}, {16, 1}, {23, 1}, {33, 2},
-    {34, 1}, {35, 1}, {36, 1}, {32, 1}, {11, 2}, {18, 1},
+    {1, 3},  {7, 2},  {8, 3},  {5, 1},  {37, 1}, {13, 1}, {8, 4},  {37, 2}, {1, 5},  {7, 3},  {8, 5},
+    {37, 3}, {11, 1}, {1, 7},  {37, 4}, {15, 1}, {9, 1},  {10, 1}, {28, 1}, {14, 1}, {24, 1}, {16, 1},
+    {23, 1}, {33, 2}, {34, 1}, {35, 1}, {36, 1}, {32, 1}, {11, 2}, {18, 1}, {38, 1},
 };
 // Land expansions: gold first, then wood and stone.
 constexpr std::int64_t expansion_ids[] = {25, 30};
@@ -238,11 +238,19 @@ private:
     }
 
     // Taps resource tokens and loot: a player collects them.
+    // A money bag drops coins beside it, so the sweep repeats until nothing is left.
     void collect() {
-        for (const auto& p : board()) {
-            if (finished()) return;
-            if (p.m->type != "资源" && p.m->type != "珍贵资源") continue;
-            if (cmd("click " + at(p.c)).ok && !tools().module_at(p.c)) ++result_.actions["collect"];
+        for (int round = 0; round < 8; ++round) {
+            bool any = false;
+            for (const auto& p : board()) {
+                if (finished()) return;
+                if (p.m->type != "资源" && p.m->type != "珍贵资源") continue;
+                const auto before = run()->module_cell_dic.size();
+                if (!cmd("click " + at(p.c)).ok) continue;
+                if (!tools().module_at(p.c)) ++result_.actions["collect"];
+                any = any || tools().module_at(p.c) != p.m || run()->module_cell_dic.size() != before;
+            }
+            if (!any) return;
         }
     }
     ToolManager& tools() { return services_.tool_manager; }
@@ -305,8 +313,9 @@ private:
         }
     }
 
+    // Cells are what limits a territory: land is bought as soon as the board tightens.
     void expand() {
-        if (free_cells() > 2) return;
+        if (free_cells() > 4) return;
         for (std::int64_t id : expansion_ids) {
             const auto before = run()->wide() * run()->long_();
             cmd("build " + std::to_string(id));
