@@ -89,6 +89,9 @@ void LayoutTest::screens_fit() {
     w.s().game.ask("检测到有存档，是否加载存档", [](bool) {});
     check("question");
     w.overlay<AskOverlay>()->answer(false);
+    w.s().game.show_message_box(MainPage::attributes_text(*w.s().game.game_main_data), "属性");
+    check("message");
+    w.overlay<MessageOverlay>()->close_button()->click();
     w.s().game.open_page("page/Construction/construction_page");
     check("construction");
 }

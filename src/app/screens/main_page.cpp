@@ -62,7 +62,6 @@ class PressPanel : public QWidget {
 // never moves under the finger; a text too long for it is set in a smaller size.
 class FitLabel : public QLabel {
   public:
-    static constexpr int kLines = 3;
     static constexpr int kSmallestPx = 9;
 
     explicit FitLabel(QWidget* parent) : QLabel(parent) {}
@@ -71,13 +70,16 @@ class FitLabel : public QLabel {
         setText(text);
         fit();
     }
-    // Called once the style sheet has given the panel its padding and font.
-    void settle_height() {
-        ensurePolished();
-        base_ = font();
-        settled_ = true;
+    // The panel's height in lines of the style sheet's font.
+    void set_lines(int lines) {
+        if (!settled_) {
+            ensurePolished();
+            base_ = font();
+            settled_ = true;
+        }
         const QMargins m = contentsMargins();
-        setFixedHeight(QFontMetrics(base_).lineSpacing() * kLines + m.top() + m.bottom() + 2 * margin() + 4);
+        setFixedHeight(QFontMetrics(base_).lineSpacing() * lines + m.top() + m.bottom() + 2 * margin() + 4);
+        fit();
     }
 
   protected:
@@ -212,7 +214,7 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     desc_->setObjectName("descPanel");
     desc_->setWordWrap(true);
     desc_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    desc->settle_height();
+    desc->set_lines(3);
     desc_->hide();
     desc_row->addWidget(desc_, 1);
     delete_ = bar_button("🗑 删除", "deleteButton", this);
@@ -321,6 +323,12 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
 }
 
 MainPage::~MainPage() = default;
+
+void MainPage::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // On a short window the board needs every pixel: the panel gives up a line.
+    static_cast<FitLabel*>(desc_)->set_lines(height() < kTallPage ? 2 : 3);
+}
 
 void MainPage::bind_run() {
     run_token_.emplace();
@@ -541,7 +549,8 @@ QString MainPage::help_text() {
         "6. 关卡战斗奖励丰厚，击败全部关卡即赢得游戏。<br><br>"
         "<b>功能在哪里</b><br>"
         "底部栏：建造、知识（花知识抽取加成）、敌人（关卡战斗，派部队出战）、奇观、设置、属性。<br>"
-        "点击领主府：政令（需强化解锁）；点击研究院：研究院面板；长按商会：金币商店；长按冒险工会：悬赏商店。<br>"
+        "点击领主府：政令（需强化解锁）；点击研究院：研究院面板；长按商会：金币商店；长按冒险工会：悬赏商店。"
+        "<br>"
         "上方面板：威胁、订单（交付成箱商品）、悬赏（接受后召唤悬赏敌人）。<br><br>"
         "<b>资源</b><br>"
         "粮食来自农田，木头来自伐木场，石头来自采石场，知识来自学堂与学院；木料、石料由加工厂把木头、石头加工"

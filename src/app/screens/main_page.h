@@ -80,6 +80,8 @@ class MainPage : public QWidget {
     Q_OBJECT
   public:
     static constexpr std::int64_t kFlashMs = 200;
+    // From this height on the description panel has room for three lines, below it for two.
+    static constexpr int kTallPage = 720;
 
     MainPage(App& app, QWidget* parent);
     ~MainPage() override;
@@ -107,6 +109,9 @@ class MainPage : public QWidget {
     static std::string attributes_text(const GameMainData& run);
     // The threat panel's text for a counter type: the enemy kind and its progress.
     static std::optional<std::string> threat_text(const GameMainData& run, const std::string& type);
+
+  protected:
+    void resizeEvent(QResizeEvent*) override;
 
   private:
     void rebuild_board();

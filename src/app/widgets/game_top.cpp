@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "app/app.h"
 #include "app/frame_driver.h"
@@ -72,14 +73,18 @@ GameTop::GameTop(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(0);
-    const std::pair<const char*, const char*> stores[] = {
-        {"cereal", "🌾"},           {"meat", "🍖"},     {"wood", "🪵"},
-        {"advanced_wood", "🪚"}, {"stone", "🪨"}, {"advanced_stone", "🧱"},
-        {"knowledge", "📜"},        {"gold", "🪙"},  {"metal", "🔩"},
+    // The icons alone do not say which store is which: the names come up on hover.
+    const std::tuple<const char*, const char*, const char*> stores[] = {
+        {"cereal", "🌾", "粮食"},    {"meat", "🍖", "高级物资"},
+        {"wood", "🪵", "木头"},   {"advanced_wood", "🪚", "高级木材"},
+        {"stone", "🪨", "石头"},  {"advanced_stone", "🧱", "高级石料"},
+        {"knowledge", "📜", "知识"}, {"gold", "🪙", "金币"},
+        {"metal", "🔩", "金属"},
     };
     int i = 0;
-    for (const auto& [key, icon] : stores) {
+    for (const auto& [key, icon, name] : stores) {
         auto* cell = new QWidget(grid_box);
+        cell->setToolTip(QString::fromUtf8(name));
         auto* lay = new QHBoxLayout(cell);
         lay->setContentsMargins(0, 0, 0, 0);
         lay->setSpacing(1);

@@ -84,6 +84,7 @@ MessageOverlay::MessageOverlay(QWidget* window, const QString& text, const QStri
     text_->setObjectName("messageText");
     text_->setTextFormat(Qt::RichText);
     text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_->setText(text_->text() + QString(text).replace("\n", "<br>"));
     auto* scroll = new QScrollArea(panel_);
     scroll->setObjectName("messageScroll");
@@ -108,8 +109,13 @@ MessageOverlay::MessageOverlay(QWidget* window, const QString& text, const QStri
 void MessageOverlay::resizeEvent(QResizeEvent*) {
     const int w = std::min(width() - 32, 440);
     text_->setFixedWidth(w - 48);
-    text_->adjustSize();
-    const int h = std::min(text_->height() + (title_->isVisible() ? 44 : 0) + 90, height() - 60);
+    // As tall as the text needs; a longer text scrolls.
+    const QLayout* lay = panel_->layout();
+    const QMargins m = lay->contentsMargins();
+    int need = m.top() + m.bottom() + text_->heightForWidth(w - 48) + lay->spacing() +
+               close_->sizeHint().height() + 8;
+    if (title_->isVisible()) need += title_->sizeHint().height() + lay->spacing();
+    const int h = std::min(need, height() - 60);
     panel_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
 }
 
@@ -120,6 +126,8 @@ AskOverlay::AskOverlay(QWidget* window, const QString& message, std::function<vo
     panel_->setObjectName("askPanel");
     panel_->setAttribute(Qt::WA_StyledBackground);
     auto* lay = new QVBoxLayout(panel_);
+    lay->setContentsMargins(16, 16, 16, 14);
+    lay->setSpacing(14);
     message_ = new QLabel(message, panel_);
     message_->setObjectName("askText");
     message_->setWordWrap(true);
