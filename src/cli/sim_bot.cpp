@@ -28,6 +28,8 @@ constexpr Want build_plan[] = {
     {37, 3}, {11, 1}, {1, 7},  {37, 4}, {15, 1}, {9, 1},  {10, 1}, {28, 1}, {14, 1}, {24, 1}, {16, 1},
     {23, 1}, {33, 2}, {34, 1}, {35, 1}, {36, 1}, {32, 1}, {11, 2}, {18, 1}, {38, 1},
 };
+// Cells kept free for a wave, for recruits and for the coins of a money bag.
+constexpr std::int64_t reserve = 4;
 // Land expansions: gold first, then wood and stone.
 constexpr std::int64_t expansion_ids[] = {25, 30};
 // Buildings whose tap makes a soldier or a unit of use.
@@ -163,7 +165,7 @@ private:
             const auto& a = b[i];
             if (a.m->is_enemy() || !a.m->can_compound || a.m->level >= a.m->max_level) continue;
             // Two producers make more than their merge: merged only to free a cell.
-            if (a.m->type != "部队" && a.m->name != "训练场" && free_cells() >= 3) continue;
+            if (a.m->type != "部队" && a.m->name != "训练场" && free_cells() >= reserve) continue;
             for (std::size_t j = i + 1; j < b.size(); ++j) {
                 const auto& o = b[j];
                 if (o.m->name != a.m->name || o.m->level != a.m->level || o.m->is_enemy()) continue;
@@ -297,7 +299,7 @@ private:
     // strength per food: a second one of the same level is built to merge into it
     // while the stores can pay for the top recruit.
     void upgrade_recruiter() {
-        if (free_cells() < 3) return;
+        if (free_cells() < reserve) return;
         for (const auto& p : board()) {
             if (p.m->name != "训练场" || p.m->level >= p.m->max_level) continue;
             const std::int64_t next = p.m->level + 1;
@@ -330,7 +332,7 @@ private:
         const auto& catalogue = services_.item_manager.construction_arr;
         for (const Want& w : build_plan) {
             // Room for a wave and for what the recruiters make.
-            if (finished() || free_cells() < 3) return;
+            if (finished() || free_cells() < reserve) return;
             auto row = std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& c) { return c && c->id == w.id; });
             if (row == catalogue.end() || !(*row)->unlock || useless_.count(w.id)) continue;
             if (count_named((*row)->name) >= w.at_most) continue;
