@@ -369,11 +369,25 @@ private:
         }
     }
 
+    // Draws whenever the price is met and takes the option that helps most now:
+    // more food and stone first (they become soldiers and catapult shots), then
+    // the territory's life.
     void draw_knowledge() {
-        if (run()->knowledge() < 50) return;
+        auto price = cmd("knowledge");
+        if (!price.ok || run()->knowledge() < price.data.value("price", std::int64_t{50})) return;
         auto r = cmd("knowledge draw");
         if (!r.ok || refused()) return;
-        if (cmd("knowledge take 1").ok) ++result_.actions["knowledge"];
+        static const char* const liked[] = {"农田资源", "采石场资源", "生命回复", "战力恢复", "士兵战力",
+                                            "生命上限", "伐木场资源", "战力成长", "资源上限"};
+        std::size_t pick = 1, best = std::size(liked);
+        const auto offers = r.data.value("offers", std::vector<std::string>{});
+        for (std::size_t i = 0; i < offers.size(); ++i)
+            for (std::size_t k = 0; k < best; ++k)
+                if (offers[i].find(liked[k]) != std::string::npos) {
+                    best = k;
+                    pick = i + 1;
+                }
+        if (cmd("knowledge take " + std::to_string(pick)).ok) ++result_.actions["knowledge"];
         cmd("knowledge close");
     }
 
