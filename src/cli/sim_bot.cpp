@@ -145,6 +145,7 @@ private:
         recruit();
         for (int i = 0; i < 40 && !finished() && merge_once(); ++i) {}
         draw_knowledge();
+        shop();
         deliver_orders();
         answer_questions();
     }
@@ -389,6 +390,32 @@ private:
                 }
         if (cmd("knowledge take " + std::to_string(pick)).ok) ++result_.actions["knowledge"];
         cmd("knowledge close");
+    }
+
+    // Spends the gold of money bags in the gold shop on what keeps the territory
+    // alive longest; a closed shop refuses and costs nothing.
+    void shop() {
+        auto r = cmd("shop gold");
+        if (!r.ok || refused() || !r.data.contains("shop")) return;
+        static const char* const liked[] = {"生命上限", "农田资源", "生命回复", "采石场资源", "士兵战力", "资源上限"};
+        const auto& cards = r.data["shop"].value("cards", nlohmann::json::array());
+        std::size_t pick = 0, best = std::size(liked);
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            const std::string detail = cards[i].value("detail", "");
+            const std::string price = cards[i].value("price", "");
+            const auto digits = price.find_first_of("0123456789");
+            if (digits == std::string::npos) continue;
+            if (std::stoll(price.substr(digits)) > run()->gold()) continue;
+            for (std::size_t k = 0; k < best; ++k)
+                if (detail.find(liked[k]) != std::string::npos) {
+                    best = k;
+                    pick = i + 1;
+                }
+        }
+        if (pick == 0) return;
+        const auto gold = run()->gold();
+        cmd("buy gold " + std::to_string(pick));
+        if (run() && run()->gold() < gold) ++result_.actions["buy"];
     }
 
     void wrap_up() {
