@@ -45,6 +45,7 @@ public:
           services_({shell_, clock_, ads_, store_}, {options.data_dir, user_dir, seed}),
           table_(all_commands(shell_)) {
         services_.error_log.echo = false;
+        services_.save_game_manager.autosave = false;  // a simulated run is never resumed
         result_.seed = seed;
     }
 
