@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     fief::app::install_style(config.assets_dir);
 
     fief::app::App app(config);
+    // The run save of every bout goes to disk on a worker thread: a slow disk never stalls a frame.
+    app.services().save_game_manager.set_background_writes(true);
     if (const char* fail = std::getenv("FIEF_AD_FAIL"); fail && *fail)
         app.ads().fail_code = "500 模拟的广告加载失败";
 

@@ -1,11 +1,13 @@
 #include "core/save/save_game_manager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <unordered_set>
 
 #include "core/game/services.h"
 #include "core/modules/module.h"
 #include "core/save/atomic_file.h"
+#include "core/save/background_writer.h"
 #include "core/save/ini_file.h"
 #include "core/save/json_fields.h"
 #include "core/save/save_records.h"
@@ -221,7 +223,29 @@ bool SaveGameManager::write_run(SavedGame& saved) {
         }
         run_save_unread_ = false;
     }
-    return atomic_write(run_save_path(), envelope(run_format, run_version, to_json(saved, true), -1));
+    std::string text = envelope(run_format, run_version, to_json(saved, true), -1);
+    if (writer_) {
+        writer_->write(run_save_path(), std::move(text));
+        return true;
+    }
+    return atomic_write(run_save_path(), text);
+}
+
+SaveGameManager::~SaveGameManager() = default;
+
+void SaveGameManager::set_background_writes(bool on) {
+    if (on && !writer_) {
+        writer_ = std::make_unique<BackgroundWriter>([](const std::filesystem::path& p) {
+            // The worker may not touch the game's state: stderr is the one safe place to say it.
+            std::fprintf(stderr, "run save could not be written: %s\n", p.string().c_str());
+        });
+    } else if (!on && writer_) {
+        writer_.reset();  // drains the queue
+    }
+}
+
+void SaveGameManager::flush_run_saves() {
+    if (writer_) writer_->flush();
 }
 
 bool SaveGameManager::save_game() {
@@ -242,6 +266,7 @@ bool SaveGameManager::del_game_file() {
 std::shared_ptr<GameMainData> SaveGameManager::read_run_save(std::string* why_out, std::string* random_state) {
     std::string why;
     std::shared_ptr<GameMainData> found;
+    flush_run_saves();  // a save still on its way to the disk is part of what is there
     auto text = read_file(run_save_path());
     if (!text) {
         why = "no run save";

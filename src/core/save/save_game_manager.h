@@ -8,6 +8,8 @@
 
 namespace fief {
 
+class BackgroundWriter;
+
 class GameMainData;
 struct GameSaveData;
 struct SavedGame;
@@ -32,6 +34,7 @@ bool validate_run(GameMainData& run, std::string& why);
 class SaveGameManager {
 public:
     explicit SaveGameManager(std::filesystem::path user_dir);
+    ~SaveGameManager();
 
     static constexpr const char* run_format = "fiefdom-run";
     static constexpr const char* meta_format = "fiefdom-meta";
@@ -72,8 +75,15 @@ public:
     // False after the meta save was refused for its version: writing would destroy it.
     bool meta_writable() const { return !meta_refused_; }
 
+    // The run save goes to disk on a worker thread from now on (the app turns this on;
+    // the driver and the tests keep writing in place). Reads wait for pending writes.
+    void set_background_writes(bool on);
+    // Waits until every run save handed to the worker is on disk.
+    void flush_run_saves();
+
 private:
     bool write_run(SavedGame& saved);
+    std::unique_ptr<BackgroundWriter> writer_;
     // Moves a file that could not be read to a free name beside it; the new name, or empty.
     std::filesystem::path keep_aside(const std::filesystem::path& file, const char* why);
 
