@@ -24,10 +24,9 @@ struct Want {
     std::int64_t at_most;  // stop building this kind once this many stand
 };
 constexpr Want build_plan[] = {
-    {6, 6},  {1, 1},  {7, 1},  {8, 1},  {38, 1}, {37, 1}, {46, 1}, {5, 1},  {1, 2},  {7, 2},  {8, 2},
-    {13, 1}, {11, 1}, {15, 1}, {38, 2}, {37, 2}, {1, 4},  {7, 3},  {8, 3},  {46, 2}, {9, 1},  {10, 1},
-    {28, 1}, {14, 1}, {24, 1}, {16, 1}, {23, 1}, {33, 2}, {34, 1}, {35, 1}, {36, 1}, {32, 1}, {5, 2},
-    {13, 2}, {11, 2}, {18, 1},
+    {1, 3},  {7, 2},  {8, 3},  {5, 1},  {37, 1}, {13, 1}, {8, 4},  {37, 2}, {1, 5},  {7, 3},  {8, 5},
+    {37, 3}, {11, 1}, {1, 7},  {37, 4}, {15, 1}, {9, 1},  {10, 1}, {28, 1}, {14, 1}, {24, 1}, {16, 1},
+    {23, 1}, {33, 2}, {34, 1}, {35, 1}, {36, 1}, {32, 1}, {11, 2}, {18, 1}, {38, 1},
 };
 // Land expansions: gold first, then wood and stone.
 constexpr std::int64_t expansion_ids[] = {25, 30};
@@ -44,6 +43,7 @@ public:
           services_({shell_, clock_, ads_, store_}, {options.data_dir, user_dir, seed}),
           table_(all_commands(shell_)) {
         services_.error_log.echo = false;
+        services_.save_game_manager.autosave = false;  // a simulated run is never resumed
         result_.seed = seed;
     }
 
@@ -139,6 +139,7 @@ private:
         attack_stage();
         if (finished()) return;
         expand();
+        upgrade_recruiter();
         build();
         recruit();
         for (int i = 0; i < 40 && !finished() && merge_once(); ++i) {}
@@ -162,6 +163,8 @@ private:
         for (std::size_t i = 0; i < b.size(); ++i) {
             const auto& a = b[i];
             if (a.m->is_enemy() || !a.m->can_compound || a.m->level >= a.m->max_level) continue;
+            // Two producers make more than their merge: merged only to free a cell.
+            if (a.m->type != "部队" && a.m->name != "训练场" && free_cells() >= 3) continue;
             for (std::size_t j = i + 1; j < b.size(); ++j) {
                 const auto& o = b[j];
                 if (o.m->name != a.m->name || o.m->level != a.m->level || o.m->is_enemy()) continue;
@@ -176,12 +179,19 @@ private:
     }
 
     // The weakest enemy meets the soldier that beats it with the least to spare.
+    // When no single soldier can, the weakest soldiers wear it down together, as
+    // long as all of them on the board are enough to finish it: an enemy keeps
+    // its wounds, and every bout it stands it strikes the territory.
     bool fight_once() {
         auto b = board();
         std::vector<Placed> enemies, soldiers;
+        double total = 0;
         for (const auto& p : b) {
             if (p.m->is_enemy()) enemies.push_back(p);
-            else if (p.m->type == "部队" && p.m->cp > 0) soldiers.push_back(p);
+            else if (p.m->type == "部队" && p.m->cp > 0) {
+                soldiers.push_back(p);
+                total += static_cast<double>(p.m->cp);
+            }
         }
         if (enemies.empty() || soldiers.empty()) return false;
         std::sort(enemies.begin(), enemies.end(), [](const Placed& x, const Placed& y) { return life_of(x.m) < life_of(y.m); });
@@ -194,7 +204,8 @@ private:
                     break;
                 }
             }
-            // A soldier that cannot win is worth more merged than spent.
+            // Wearing down: the weakest soldier strikes first.
+            if (!pick && total >= life_of(e.m)) pick = &soldiers.front();
             if (!pick) continue;
             auto r = cmd("drop " + at(pick->c) + " " + at(e.c));
             if (r.ok && r.data.value("result", "") == "fight") {
@@ -228,35 +239,49 @@ private:
     }
 
     // Taps resource tokens and loot: a player collects them.
+    // A money bag drops coins beside it, so the sweep repeats until nothing is left.
     void collect() {
-        for (const auto& p : board()) {
-            if (finished()) return;
-            if (p.m->type != "资源" && p.m->type != "珍贵资源") continue;
-            if (cmd("click " + at(p.c)).ok && !tools().module_at(p.c)) ++result_.actions["collect"];
+        for (int round = 0; round < 8; ++round) {
+            bool any = false;
+            for (const auto& p : board()) {
+                if (finished()) return;
+                if (p.m->type != "资源" && p.m->type != "珍贵资源") continue;
+                const auto before = run()->module_cell_dic.size();
+                if (!cmd("click " + at(p.c)).ok) continue;
+                if (!tools().module_at(p.c)) ++result_.actions["collect"];
+                any = any || tools().module_at(p.c) != p.m || run()->module_cell_dic.size() != before;
+            }
+            if (!any) return;
         }
     }
     ToolManager& tools() { return services_.tool_manager; }
 
-    // Attacks the current stage only when the soldiers on the board can beat it now.
+    // Stage damage stays until the stage falls, so spare soldiers go in one by one:
+    // a soldier at its top level, or one with no partner to merge with, once the
+    // board holds no enemy. While enemies stand, everything stays home.
     void attack_stage() {
         BattlesPtr stage = current_battle();
         if (!stage) return;
-        const double remaining = stage->power(run()->bout()) - stage->sub_cp;
+        const double def = 30.0 * static_cast<double>(stage->entry("坚固"));
         std::vector<Placed> soldiers;
-        double total = 0;
         for (const auto& p : board()) {
-            if (p.m->type == "部队" && p.m->cp > 0) {
-                soldiers.push_back(p);
-                total += static_cast<double>(p.m->cp);
-            }
+            if (p.m->is_enemy()) return;
+            if (p.m->type == "部队" && p.m->cp > 0) soldiers.push_back(p);
         }
-        // Keep enough at home while enemies stand on the board.
-        bool enemies = false;
-        for (const auto& p : board()) enemies = enemies || p.m->is_enemy();
-        if (soldiers.empty() || total < remaining * (enemies ? 1.5 : 1.1)) return;
+        if (!run()->enemy_arr.empty()) return;
         std::sort(soldiers.begin(), soldiers.end(), [](const Placed& x, const Placed& y) { return x.m->cp > y.m->cp; });
-        for (const auto& s : soldiers) {
+        // The strongest stays for the next wave.
+        for (std::size_t i = 1; i < soldiers.size(); ++i) {
+            const auto& s = soldiers[i];
             if (finished() || current_battle() != stage) break;
+            // A soldier whose blow the stage's armour mostly stops is better merged.
+            if (static_cast<double>(s.m->cp) < 2.0 * def + 1.0) continue;
+            bool partner = false;
+            for (const auto& o : soldiers)
+                partner = partner || (o.m != s.m && o.m->name == s.m->name && o.m->level == s.m->level);
+            const bool top = s.m->level >= s.m->max_level || !s.m->can_compound;
+            if (partner && !top) continue;
+            if (s.m->level < 3 && !top) continue;
             auto r = cmd("attack " + at(s.c));
             if (!r.ok) break;
             ++result_.actions["attack"];
@@ -269,8 +294,29 @@ private:
         }
     }
 
+    // A training ground recruits at its own level, and higher levels give far more
+    // strength per food: a second one of the same level is built to merge into it
+    // while the stores can pay for the top recruit.
+    void upgrade_recruiter() {
+        if (free_cells() < 3) return;
+        for (const auto& p : board()) {
+            if (p.m->name != "训练场" || p.m->level >= p.m->max_level) continue;
+            const std::int64_t next = p.m->level + 1;
+            if (next > 5) return;
+            // The stores must hold what the next level costs per recruit.
+            static constexpr std::int64_t food[] = {10, 19, 36, 68, 128};
+            if (food[next - 1] > run()->max_source()) return;
+            if (count_named("训练场") > 1) return;  // the pair is being merged
+            const auto before = run()->module_cell_dic.size();
+            cmd("build 5 " + std::to_string(p.m->level));
+            if (!refused() && run() && run()->module_cell_dic.size() > before) ++result_.builds["训练场"];
+            return;
+        }
+    }
+
+    // Cells are what limits a territory: land is bought as soon as the board tightens.
     void expand() {
-        if (free_cells() > 2) return;
+        if (free_cells() > 4) return;
         for (std::int64_t id : expansion_ids) {
             const auto before = run()->wide() * run()->long_();
             cmd("build " + std::to_string(id));

@@ -78,6 +78,8 @@ public:
     // The run save goes to disk on a worker thread from now on (the app turns this on;
     // the driver and the tests keep writing in place). Reads wait for pending writes.
     void set_background_writes(bool on);
+    // The save at the start of every bout; the simulator turns it off, as it never resumes a run.
+    bool autosave = true;
     // Waits until every run save handed to the worker is on disk.
     void flush_run_saves();
 

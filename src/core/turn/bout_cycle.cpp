@@ -144,7 +144,7 @@ bool next_bout_press() {
     game.can_next_bout = false;
 
     // The save holds the run as it stood when the button was pressed.
-    s.save_game_manager.save_game();
+    if (s.save_game_manager.autosave) s.save_game_manager.save_game();
 
     const std::int64_t b = run->bout();
     if (b > 45 && (b + 1) % 5 == 0 && run->spectacle_unlock) {
