@@ -93,6 +93,29 @@ void BM_Bout_LateGame10x10_Disk(benchmark::State& state) {
 }
 BENCHMARK(BM_Bout_LateGame10x10_Disk)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
+// As the window plays: the save is serialised on the game thread and flushed to the
+// real disk by the worker, so the figure is what a press costs the frame.
+void BM_Bout_LateGame10x10_DiskBackground(benchmark::State& state) {
+    BenchWorld w(false);
+    w.services.save_game_manager.set_background_writes(true);
+    late_game_run(w);
+    run_bouts(state, w);
+    w.services.save_game_manager.flush_run_saves();
+}
+BENCHMARK(BM_Bout_LateGame10x10_DiskBackground)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// The simulator's bout: no run save at all.
+void BM_Bout_LateGame10x10_NoAutosave(benchmark::State& state) {
+    BenchWorld w(true);
+    w.services.save_game_manager.autosave = false;
+    late_game_run(w);
+    run_bouts(state, w);
+    // The split into rules and save assumes a save in every bout: there is none here.
+    state.counters.erase("rules_us");
+    state.counters.erase("save_us");
+}
+BENCHMARK(BM_Bout_LateGame10x10_NoAutosave)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
 // The late-game bout without its save: the bout that waits at the wonder
 // question (it saves before asking) resumes on the answer, so timing the answer
 // times steps 4 to 15 alone. Such bouts are always wave bouts (bout 304 -> 305).

@@ -2,7 +2,7 @@
 // question is open, and the like.
 #include "core/fixture.h"
 #include "core/systems/battles.h"
-#include "core/systems/spectacle_system.h"
+#include "core/systems/wonder_system.h"
 #include "core/turn/bout_cycle.h"
 
 namespace fief::test {

@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "app/app_window.h"
+#include "core/catalog/item_manager.h"
 #include "core/systems/end_of_run.h"
 #include "core/util/format.h"
 
@@ -351,6 +352,31 @@ void SettingPage::mousePressEvent(QMouseEvent* e) {
 
 // ---- achievements ----
 
+namespace {
+std::string level_name(std::int64_t level, const DifficultyLevels& levels) {
+    auto it = levels.find(level);
+    return it != levels.end() && it->second ? it->second->name : std::to_string(level);
+}
+}  // namespace
+
+std::string achievement_title(const std::string& id, const DifficultyLevels& levels) {
+    static const std::pair<const char*, std::int64_t> known[] = {
+        {"achievement_ordinary", 3}, {"achievement_difficulty", 4}, {"achievement_nightmare", 5}};
+    for (const auto& [key, level] : known)
+        if (id == key) return format("通关「%s」", level_name(level, levels));
+    return id;
+}
+
+std::string leaderboard_title(const std::string& id, const DifficultyLevels& levels) {
+    // The boards are build settings; the default ids end in the level they rank.
+    static const std::string tail = "_level_";
+    const auto at = id.rfind(tail);
+    if (at == std::string::npos || at + tail.size() >= id.size()) return id;
+    const std::string digits = id.substr(at + tail.size());
+    if (digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string::npos) return id;
+    return format("「%s」", level_name(std::stoll(digits), levels));
+}
+
 AchievementsPage::AchievementsPage(App& app, QWidget* parent) : DimLayer(parent) {
     setObjectName("achievementsPage");
     auto* outer = new QVBoxLayout(this);
@@ -371,9 +397,10 @@ AchievementsPage::AchievementsPage(App& app, QWidget* parent) : DimLayer(parent)
     };
     const auto& got = app.store().achievements();
     if (got.empty()) add_line("还没有获得成就。通关难度3、4、5可获得成就。");
-    for (const auto& id : got) add_line(q("🏅 " + id));
+    const auto& levels = app.services().item_manager.difficulty_dic;
+    for (const auto& id : got) add_line(q("🏅 " + achievement_title(id, levels)));
     for (const auto& [board, best] : app.store().best_scores())
-        add_line(q(format("⏱ %s：最快 %s 回合", board, best)));
+        add_line(q(format("⏱ %s：最快 %s 回合", leaderboard_title(board, levels), best)));
     auto* close = menu_button("关闭", "closeButton", panel);
     lay->addWidget(close);
     // Centred in a wider layer, the panel would be sized for the layer's width,

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/widgets/overlays.h"
 #include "core/util/signal.h"
@@ -16,7 +18,8 @@ class QGraphicsOpacityEffect;
 
 namespace fief {
 class EndController;
-}
+struct DifficultyBuff;
+}  // namespace fief
 
 namespace fief::app {
 
@@ -127,6 +130,11 @@ class SettingPage : public DimLayer {
 
 // A horizontal slider bound to one audio bus; each change sets the bus and writes the settings file.
 QSlider* make_volume_slider(App& app, const std::string& bus, QWidget* parent);
+
+using DifficultyLevels = std::map<std::int64_t, std::shared_ptr<DifficultyBuff>>;
+// What the achievements view calls an achievement and a best-clear board.
+std::string achievement_title(const std::string& id, const DifficultyLevels& levels);
+std::string leaderboard_title(const std::string& id, const DifficultyLevels& levels);
 
 class AchievementsPage : public DimLayer {
     Q_OBJECT

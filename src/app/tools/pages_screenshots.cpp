@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     close_all(app);
 
     s.game.open_page("page/Spectacle/spectacle_page", "");
-    shot(app, out, "spectacle");
+    shot(app, out, "wonder");
     close_all(app);
 
     s.game.open_page("page/order/order_page", "");

@@ -15,6 +15,18 @@
 namespace fief::app {
 
 namespace {
+// Below this size Chinese glyphs blur into blots: small cells keep their texts at
+// least this big, unless a text is too wide for its place even then.
+constexpr int kReadablePx = 10;
+
+int readable_px(QFont f, const QString& text, double width, double wanted) {
+    int px = std::max(kReadablePx, static_cast<int>(wanted));
+    for (; px > 6; --px) {
+        f.setPixelSize(px);
+        if (QFontMetricsF(f).boundingRect(QRectF(0, 0, 1 << 16, 1 << 16), 0, text).width() <= width) break;
+    }
+    return px;
+}
 constexpr std::int64_t kReturnMs = 120;
 
 double distance(QPointF a, QPointF b) {
@@ -272,8 +284,8 @@ void CellView::paintEvent(QPaintEvent*) {
             QColor::fromRgbF(static_cast<float>(m->show_color.r), static_cast<float>(m->show_color.g),
                              static_cast<float>(m->show_color.b), static_cast<float>(m->show_color.a));
     const bool two_lines = look_.name.contains('\n');
-    f.setPixelSize(static_cast<int>(s * (two_lines ? 0.13 : 0.15)));
     f.setBold(true);
+    f.setPixelSize(readable_px(f, look_.name, s - 8, s * (two_lines ? 0.13 : 0.15)));
     p.setFont(f);
     const QRectF name_rect(2, s * 0.50, s - 4, s * 0.30);
     // A dark band keeps coloured names readable on every family's tint.
@@ -285,13 +297,13 @@ void CellView::paintEvent(QPaintEvent*) {
     p.setPen(name_color);
     p.drawText(name_rect, Qt::AlignCenter, look_.name);
     // Level, top left.
-    f.setPixelSize(static_cast<int>(s * 0.12));
+    f.setPixelSize(readable_px(f, look_.level, s * 0.6, s * 0.12));
     p.setFont(f);
     p.setPen(QColor(0xff, 0xd8, 0x6b));
     p.drawText(QRectF(s * 0.08, s * 0.05, s * 0.6, s * 0.16), Qt::AlignLeft | Qt::AlignVCenter, look_.level);
     // Remarks along the bottom.
     f.setBold(false);
-    f.setPixelSize(static_cast<int>(s * 0.12));
+    f.setPixelSize(readable_px(f, look_.remark, s * 0.64, s * 0.12));
     p.setFont(f);
     if (look_.remark_shown) {
         p.setPen(QColor(0xff, 0xff, 0xff));
@@ -299,6 +311,8 @@ void CellView::paintEvent(QPaintEvent*) {
                    look_.remark);
     }
     if (look_.left_remark_shown) {
+        f.setPixelSize(readable_px(f, look_.left_remark, s * 0.6, s * 0.12));
+        p.setFont(f);
         p.setPen(QColor(0x9c, 0xe2, 0xff));
         p.drawText(QRectF(s * 0.08, s * 0.78, s * 0.6, s * 0.18), Qt::AlignLeft | Qt::AlignVCenter,
                    look_.left_remark);

@@ -17,7 +17,7 @@
 #include "core/systems/money_reward.h"
 #include "core/systems/order.h"
 #include "core/systems/shop.h"
-#include "core/systems/spectacle.h"
+#include "core/systems/wonder.h"
 
 namespace fief {
 

@@ -11,7 +11,7 @@
 #include "core/game/scenes.h"
 #include "core/run/game_main_data.h"
 #include "core/systems/difficulty_buff.h"
-#include "core/systems/spectacle.h"
+#include "core/systems/wonder.h"
 
 namespace fief {
 

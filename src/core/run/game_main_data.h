@@ -18,7 +18,7 @@
 #include "core/systems/money_reward_count.h"
 #include "core/systems/order.h"
 #include "core/systems/shop.h"
-#include "core/systems/spectacle.h"
+#include "core/systems/wonder.h"
 #include "core/util/signal.h"
 
 namespace fief {

@@ -10,7 +10,7 @@
 
 #include "core/run/game_main_data.h"
 #include "core/save/record.h"
-#include "core/systems/spectacle.h"
+#include "core/systems/wonder.h"
 
 namespace fief {
 

@@ -7,7 +7,7 @@
 #include "core/systems/edict.h"
 #include "core/systems/knowledge_options.h"
 #include "core/systems/research_rows.h"
-#include "core/systems/spectacle_system.h"
+#include "core/systems/wonder_system.h"
 
 namespace fief {
 

@@ -10,7 +10,7 @@
 #include "core/game/services.h"
 #include "core/modules/module.h"
 #include "core/systems/battles.h"
-#include "core/systems/spectacle_system.h"
+#include "core/systems/wonder_system.h"
 #include "core/util/format.h"
 
 namespace fief {

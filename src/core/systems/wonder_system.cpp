@@ -1,5 +1,5 @@
 // Wonders in a run: the question, the answer, the contribution and the records.
-#include "core/systems/spectacle_system.h"
+#include "core/systems/wonder_system.h"
 
 #include "core/game/main_controller.h"
 #include "core/game/services.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/systems/spectacle.h"
+#include "core/systems/wonder.h"
 
 namespace fief {
 

@@ -4,7 +4,7 @@
 
 #include "core/fixture.h"
 #include "core/game/main_controller.h"
-#include "core/systems/spectacle_system.h"
+#include "core/systems/wonder_system.h"
 #include "core/turn/bout_cycle.h"
 
 namespace fief::test {
