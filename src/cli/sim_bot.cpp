@@ -28,6 +28,8 @@ constexpr Want build_plan[] = {
     {37, 3}, {11, 1}, {1, 7},  {37, 4}, {15, 1}, {9, 1},  {10, 1}, {28, 1}, {14, 1}, {24, 1}, {16, 1},
     {23, 1}, {33, 2}, {34, 1}, {35, 1}, {36, 1}, {32, 1}, {11, 2}, {18, 1}, {38, 1},
 };
+// Cells kept free for a wave, for recruits and for the coins of a money bag.
+constexpr std::int64_t reserve = 4;
 // Land expansions: gold first, then wood and stone.
 constexpr std::int64_t expansion_ids[] = {25, 30};
 // Buildings whose tap makes a soldier or a unit of use.
@@ -144,6 +146,7 @@ private:
         recruit();
         for (int i = 0; i < 40 && !finished() && merge_once(); ++i) {}
         draw_knowledge();
+        shop();
         deliver_orders();
         answer_questions();
     }
@@ -164,7 +167,7 @@ private:
             const auto& a = b[i];
             if (a.m->is_enemy() || !a.m->can_compound || a.m->level >= a.m->max_level) continue;
             // Two producers make more than their merge: merged only to free a cell.
-            if (a.m->type != "部队" && a.m->name != "训练场" && free_cells() >= 3) continue;
+            if (a.m->type != "部队" && a.m->name != "训练场" && free_cells() >= reserve) continue;
             for (std::size_t j = i + 1; j < b.size(); ++j) {
                 const auto& o = b[j];
                 if (o.m->name != a.m->name || o.m->level != a.m->level || o.m->is_enemy()) continue;
@@ -298,7 +301,7 @@ private:
     // strength per food: a second one of the same level is built to merge into it
     // while the stores can pay for the top recruit.
     void upgrade_recruiter() {
-        if (free_cells() < 3) return;
+        if (free_cells() < reserve) return;
         for (const auto& p : board()) {
             if (p.m->name != "训练场" || p.m->level >= p.m->max_level) continue;
             const std::int64_t next = p.m->level + 1;
@@ -331,7 +334,7 @@ private:
         const auto& catalogue = services_.item_manager.construction_arr;
         for (const Want& w : build_plan) {
             // Room for a wave and for what the recruiters make.
-            if (finished() || free_cells() < 3) return;
+            if (finished() || free_cells() < reserve) return;
             auto row = std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& c) { return c && c->id == w.id; });
             if (row == catalogue.end() || !(*row)->unlock || useless_.count(w.id)) continue;
             if (count_named((*row)->name) >= w.at_most) continue;
@@ -368,12 +371,52 @@ private:
         }
     }
 
+    // Draws whenever the price is met and takes the option that helps most now:
+    // more food and stone first (they become soldiers and catapult shots), then
+    // the territory's life.
     void draw_knowledge() {
-        if (run()->knowledge() < 50) return;
+        auto price = cmd("knowledge");
+        if (!price.ok || run()->knowledge() < price.data.value("price", std::int64_t{50})) return;
         auto r = cmd("knowledge draw");
         if (!r.ok || refused()) return;
-        if (cmd("knowledge take 1").ok) ++result_.actions["knowledge"];
+        static const char* const liked[] = {"农田资源", "采石场资源", "生命回复", "战力恢复", "士兵战力",
+                                            "生命上限", "伐木场资源", "战力成长", "资源上限"};
+        std::size_t pick = 1, best = std::size(liked);
+        const auto offers = r.data.value("offers", std::vector<std::string>{});
+        for (std::size_t i = 0; i < offers.size(); ++i)
+            for (std::size_t k = 0; k < best; ++k)
+                if (offers[i].find(liked[k]) != std::string::npos) {
+                    best = k;
+                    pick = i + 1;
+                }
+        if (cmd("knowledge take " + std::to_string(pick)).ok) ++result_.actions["knowledge"];
         cmd("knowledge close");
+    }
+
+    // Spends the gold of money bags in the gold shop on what keeps the territory
+    // alive longest; a closed shop refuses and costs nothing.
+    void shop() {
+        auto r = cmd("shop gold");
+        if (!r.ok || refused() || !r.data.contains("shop")) return;
+        static const char* const liked[] = {"生命上限", "农田资源", "生命回复", "采石场资源", "士兵战力", "资源上限"};
+        const auto& cards = r.data["shop"].value("cards", nlohmann::json::array());
+        std::size_t pick = 0, best = std::size(liked);
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            const std::string detail = cards[i].value("detail", "");
+            const std::string price = cards[i].value("price", "");
+            const auto digits = price.find_first_of("0123456789");
+            if (digits == std::string::npos) continue;
+            if (std::stoll(price.substr(digits)) > run()->gold()) continue;
+            for (std::size_t k = 0; k < best; ++k)
+                if (detail.find(liked[k]) != std::string::npos) {
+                    best = k;
+                    pick = i + 1;
+                }
+        }
+        if (pick == 0) return;
+        const auto gold = run()->gold();
+        cmd("buy gold " + std::to_string(pick));
+        if (run() && run()->gold() < gold) ++result_.actions["buy"];
     }
 
     void wrap_up() {
