@@ -211,6 +211,7 @@ TEST_F(BattlesWinTest, BeatingTheLastCountedStageWinsAndBanksTheGemstones) {
     // 10 + stage 7's 35 + the level-3 reward 80, with the difficulty's 10 % settlement bonus.
     EXPECT_EQ(w->game().gemstone(), meta_before + (10 + 35 + 80) * 110 / 100);
     EXPECT_EQ(r().gemstone(), 0);
+    EXPECT_EQ(r().settled_gemstone, (10 + 35 + 80) * 110 / 100) << "the win screen shows what was paid";
     const auto& meta = w->game().need_save_dic();
     EXPECT_EQ(meta.at("通关难度-普通"), 1);
     EXPECT_EQ(meta.at("难度3"), 120);

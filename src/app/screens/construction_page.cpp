@@ -1,4 +1,5 @@
 #include "app/screens/construction_page.h"
+#include "app/widgets/ui_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,19 +13,6 @@
 #include "core/util/format.h"
 
 namespace fief::app {
-
-namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-QPushButton* button(const QString& text, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-}  // namespace
 
 std::string construction_cost_text(const Construction& row) {
     const GameMainData* run = current_run();
@@ -53,8 +41,8 @@ ConstructionRow::ConstructionRow(App& app, std::shared_ptr<Construction> row, QW
     text->addWidget(name_);
     text->addWidget(cost_);
     lay->addLayout(text, 1);
-    first_ = button("", "buildButton", this);
-    second_ = button("", "buildButton", this);
+    first_ = page_button("", "buildButton", this);
+    second_ = page_button("", "buildButton", this);
     lay->addWidget(first_);
     lay->addWidget(second_);
     auto* run = current_run();
@@ -96,13 +84,13 @@ ConstructionPage::ConstructionPage(App& app, QWidget* parent) : DimLayer(parent)
     auto* title = new QLabel("🏗️ 建造", panel_);
     title->setObjectName("pageTitle");
     head->addWidget(title, 1);
-    auto* close = button("✕", "closeButton", panel_);
+    auto* close = page_button("✕", "closeButton", panel_);
     head->addWidget(close);
     lay->addLayout(head);
 
     auto* cats = new QHBoxLayout;
     for (const char* c : kCategories) {
-        auto* b = button(c, "categoryButton", panel_);
+        auto* b = page_button(c, "categoryButton", panel_);
         b->setCheckable(true);
         std::string type = c;
         connect(b, &QPushButton::clicked, this, [this, type] { show_category(type); });
@@ -112,8 +100,8 @@ ConstructionPage::ConstructionPage(App& app, QWidget* parent) : DimLayer(parent)
     lay->addLayout(cats);
 
     auto* levels = new QHBoxLayout;
-    level_one_ = button("", "levelButton", panel_);
-    level_two_ = button("", "levelButton", panel_);
+    level_one_ = page_button("", "levelButton", panel_);
+    level_two_ = page_button("", "levelButton", panel_);
     levels->addWidget(level_one_);
     levels->addWidget(level_two_);
     lay->addLayout(levels);
@@ -135,7 +123,7 @@ ConstructionPage::ConstructionPage(App& app, QWidget* parent) : DimLayer(parent)
     desc_->setWordWrap(true);
     desc_->hide();
     lay->addWidget(desc_);
-    auto* next = button("下一回合 ▶", "nextBoutButton", panel_);
+    auto* next = page_button("下一回合 ▶", "nextBoutButton", panel_);
     next->setMinimumHeight(44);
     lay->addWidget(next);
 

@@ -1,4 +1,5 @@
 #include "app/screens/intensify_page.h"
+#include "app/widgets/ui_text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,19 +14,6 @@
 #include "app/app.h"
 
 namespace fief::app {
-
-namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-QPushButton* button(const QString& text, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-}  // namespace
 
 IntensifyItem::IntensifyItem(const Intensify& up, QWidget* parent) : QFrame(parent) {
     setObjectName(up.big_prize_flag ? "intensifyPrize" : "intensifyItem");
@@ -83,15 +71,15 @@ IntensifyScreen::IntensifyScreen(App& app, QWidget* parent) : DimLayer(parent), 
     auto* title = new QLabel("💎 强化", panel_);
     title->setObjectName("pageTitle");
     title->setAlignment(Qt::AlignCenter);
-    close_ = button("✕", "closeButton", panel_);
+    close_ = page_button("✕", "closeButton", panel_);
     title_row->addSpacing(close_->sizeHint().width());
     title_row->addWidget(title, 1);
     title_row->addWidget(close_);
     lay->addLayout(title_row);
 
     auto* head = new QHBoxLayout;
-    left_ = button("◀", "arrowButton", panel_);
-    right_ = button("▶", "arrowButton", panel_);
+    left_ = page_button("◀", "arrowButton", panel_);
+    right_ = page_button("▶", "arrowButton", panel_);
     pack_name_ = new QLabel(panel_);
     pack_name_->setObjectName("packName");
     pack_name_->setAlignment(Qt::AlignCenter);
@@ -117,8 +105,8 @@ IntensifyScreen::IntensifyScreen(App& app, QWidget* parent) : DimLayer(parent), 
     gems_->setAlignment(Qt::AlignCenter);
     lay->addWidget(gems_);
     auto* row = new QHBoxLayout;
-    video_ = button("📺 看广告得宝石", "videoButton", panel_);
-    draw_ = button("🎲 抽取", "drawButton", panel_);
+    video_ = page_button("📺 看广告得宝石", "videoButton", panel_);
+    draw_ = page_button("🎲 抽取", "drawButton", panel_);
     draw_->setMinimumHeight(48);
     row->addWidget(video_);
     row->addWidget(draw_, 1);

@@ -283,8 +283,8 @@ WinPage::WinPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
         if (run->difficultyBuff) text += format("难度：%s\n", run->difficultyBuff->name);
         text += format("用时 %s 回合\n领地等级 %s\n击败关卡 %s/%s\n", run->bout(), run->level(), beaten,
                        run->battles_num);
-        text += format("领地规模 %s×%s\n永久宝石：%s", run->wide(), run->long_(),
-                       app_.services().game.gemstone());
+        text += format("领地规模 %s×%s\n本局获得宝石：%s\n永久宝石：%s", run->wide(), run->long_(),
+                       run->settled_gemstone, app_.services().game.gemstone());
         summary_->setText(q(text));
     }
     back_ = menu_button("返回主页", "backButton", this);

@@ -164,6 +164,8 @@ public:
 
     // Set once the life rule ended the run; not saved.
     bool run_over = false;
+    // Gemstones paid into the permanent store when the run ended (lost or won); not saved.
+    std::int64_t settled_gemstone = 0;
 
     // Difficulty level of the run, 0 when the run has none.
     std::int64_t difficulty_level() const { return difficultyBuff ? difficultyBuff->level : 0; }

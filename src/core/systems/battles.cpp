@@ -7,6 +7,7 @@
 #include "core/game/services.h"
 #include "core/modules/module.h"
 #include "core/modules/registry.h"
+#include "core/systems/end_of_run.h"
 #include "core/util/format.h"
 
 // Leaderboard ids are settings of the build; these are the desktop defaults.
@@ -99,10 +100,7 @@ void win_run(GameMainData& run) {
         }
     }
     // Settle the run as the end screen does, so the same win cannot be loaded and collected again.
-    const std::int64_t earned = run.gemstone() * (100 + run.add_gemstone_buff) / 100;
-    game.add_gemstone(earned);
-    run.set_gemstone(0);
-    s.save_game_manager.del_game_file();
+    settle_run(run);
     game.setScene("home/win_page");
 }
 

@@ -31,6 +31,7 @@ std::int64_t settle_run(GameMainData& run) {
     const std::int64_t g = run_gemstone_payout(run);
     s.game.add_gemstone(g);
     run.set_gemstone(0);
+    run.settled_gemstone += g;
     s.save_game_manager.del_game_file();
     return g;
 }

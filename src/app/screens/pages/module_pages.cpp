@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/widgets/ui_text.h"
 #include "app/screens/pages/pages.h"
 #include "core/game/services.h"
 #include "core/systems/edict.h"
@@ -13,16 +14,6 @@
 namespace fief::app::pages {
 
 namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-QPushButton* page_button(const QString& text, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 QLabel* hint_label(const QString& text, QWidget* parent) {
     auto* hint = new QLabel(text, parent);

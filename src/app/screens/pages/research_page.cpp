@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/widgets/ui_text.h"
 #include "app/screens/construction_page.h"
 #include "app/screens/pages/pages.h"
 #include "core/game/services.h"
@@ -16,16 +17,6 @@
 namespace fief::app::pages {
 
 namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-QPushButton* page_button(const QString& text, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 QLabel* desc_box(QWidget* parent) {
     auto* d = new PressLabel({}, parent);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/widgets/ui_text.h"
 #include "app/screens/pages/pages.h"
 #include "core/game/main_controller.h"
 #include "core/game/services.h"
@@ -15,16 +16,6 @@
 namespace fief::app::pages {
 
 namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-QPushButton* page_button(const QString& text, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 // A scrolling column of cards inside a page's panel.
 QVBoxLayout* card_column(QWidget* panel, QVBoxLayout* body, int min_height) {
