@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "app/app_window.h"
+#include "app/tools/shot_kit.h"
 #include "app/screens/intensify_page.h"
 #include "app/screens/main_page.h"
 #include "app/widgets/cell_view.h"
@@ -17,22 +18,12 @@
 
 namespace {
 
-void settle(fief::app::App& app) {
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        app.services().game.end_frame();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using fief::app::shots::settle;
 
 void shot(fief::app::App& app, const std::filesystem::path& dir, const char* name) {
-    settle(app);
-    const auto file = dir / (std::string(name) + ".png");
-    if (!app.window().grab().save(QString::fromStdString(file.string())))
-        std::cerr << "cannot write " << file << "\n";
-    else
-        std::cout << file.string() << "\n";
+    fief::app::shots::shot(app, dir, std::string("") + name);
 }
+
 
 void close_overlays(fief::app::App& app) {
     for (auto* w : app.window().findChildren<fief::app::MessageOverlay*>()) w->close_button()->click();
@@ -46,24 +37,10 @@ void close_overlays(fief::app::App& app) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
-    fief::app::install_fonts();
-    const std::filesystem::path exe = std::filesystem::absolute(argv[0]);
-    const std::filesystem::path out = argc > 1 ? argv[1] : "docs/screenshots";
-    std::filesystem::create_directories(out);
-    const auto user = std::filesystem::temp_directory_path() / "fiefdom-screenshots";
-    std::filesystem::remove_all(user);
-    std::filesystem::create_directories(user);
-
-    fief::ManualClock clock(1'000'000);
-    fief::app::AppConfig cfg;
-    cfg.data_dir = fief::default_data_dir(exe);
-    cfg.assets_dir = fief::app::default_assets_dir(exe);
-    cfg.user_dir = user;
-    cfg.seed = 7;
-    cfg.audio = false;
-    cfg.clock = &clock;
-    cfg.manual_frames = true;
-    cfg.button_delay_ms = 0;
+    fief::app::shots::Setup setup(argc, argv, "fiefdom-screenshots", 7);
+    const std::filesystem::path& out = setup.out;
+    fief::ManualClock& clock = setup.clock;
+    fief::app::AppConfig& cfg = setup.cfg;
     fief::app::install_style(cfg.assets_dir);
     fief::app::App app(cfg);
     auto& w = app.window();
