@@ -30,8 +30,9 @@ QIcon app_icon() {
 }
 
 // --smoke: waits for the home screen, prints where the content and the saves
-// come from and quits; non-zero when the home screen never came or the content
-// reported errors. The install test starts the installed game this way.
+// come from, the application id and the window icon's sizes, and quits.
+// Non-zero when the home screen never came or the content reported errors.
+// The install test starts the installed game this way.
 void run_smoke_check(fief::app::App& app) {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, qApp, [&app, poll, deadline = QDeadlineTimer(30000)] {
@@ -41,11 +42,16 @@ void run_smoke_check(fief::app::App& app) {
         poll->stop();
         const auto& errors = app.services().error_log.lines;
         for (const std::string& e : errors) std::cout << "error: " << e << "\n";
+        QStringList icon_sizes;
+        for (const QSize& size : QApplication::windowIcon().availableSizes())
+            icon_sizes << QString::number(size.width());
         const fief::app::AppConfig& c = app.config();
         std::cout << (home ? "home screen shown" : "no home screen; screen: " + app.window().scene_name())
                   << "\n"
                   << "data: " << c.data_dir.string() << "\nassets: " << c.assets_dir.string()
-                  << "\nuser: " << c.user_dir.string() << std::endl;
+                  << "\nuser: " << c.user_dir.string()
+                  << "\nid: " << QGuiApplication::desktopFileName().toStdString()
+                  << "\nicon: " << icon_sizes.join(' ').toStdString() << std::endl;
         QApplication::exit(home && errors.empty() ? 0 : 1);
     });
     poll->start(50);

@@ -16,7 +16,7 @@ fail() {
   exit 1
 }
 
-cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+"${CMAKE_COMMAND:-cmake}" --install "$build" --prefix "$scratch/prefix" >/dev/null
 # The programs see their real path, with any symbolic link in TMPDIR resolved.
 prefix=$(cd "$scratch/prefix" && pwd -P)
 content=$prefix/share/fiefdom
@@ -80,5 +80,7 @@ if [[ $with_app == app ]]; then
   grep -qx "assets: $content/assets" <<<"$out" || fail "the game did not use the installed assets: $out"
   # The saves stay where they have always been.
   grep -qx "user: $HOME/.local/share/fiefdom" <<<"$out" || fail "the per-user folder moved: $out"
+  grep -qx "id: $id" <<<"$out" || fail "the window does not carry the desktop entry's id: $out"
+  grep -qx "icon: 48 64 128 256 512" <<<"$out" || fail "the window icon is missing sizes: $out"
 fi
 echo "installed tree in order"
