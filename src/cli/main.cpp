@@ -26,7 +26,7 @@ int usage() {
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "sim") return fief::sim::sim_main(argc, argv);
     std::filesystem::path user_dir = fief::default_user_dir();
-    std::filesystem::path data_dir = fief::default_data_dir(std::filesystem::absolute(argv[0]));
+    std::filesystem::path data_dir = fief::default_data_dir(fief::executable_path(argv[0]));
     std::optional<std::uint64_t> seed;
     std::string script;
     for (int i = 1; i < argc; ++i) {

@@ -15,6 +15,7 @@
 
 #include "cli/sim.h"
 #include "core/game/services.h"
+#include "core/util/paths.h"
 
 namespace fief::sim {
 
@@ -180,7 +181,7 @@ std::string summary_table(const nlohmann::ordered_json& s) {
 
 int sim_main(int argc, char** argv) {
     SimOptions o;
-    o.data_dir = default_data_dir(std::filesystem::absolute(argv[0]));
+    o.data_dir = default_data_dir(executable_path(argv[0]));
     bool have_difficulty = false;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];

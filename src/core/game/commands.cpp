@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/game/services.h"
+
 namespace fief {
 
 void CommandTable::add(const std::string& verb, const std::string& usage, CommandFn fn) {
@@ -20,11 +22,17 @@ CommandResult CommandTable::run(const std::string& line) const {
         out.fail("unknown command: " + words[0]);
         return out;
     }
+    // A save that the command caused and that failed is the command's failure too:
+    // what it did may be lost at the next start.
+    auto* s = services_if_any();
+    const std::uint64_t failed_before = s ? s->save_game_manager.failed_writes() : 0;
     try {
         it->second.fn(words, out);
     } catch (const std::exception& e) {
         out.fail(std::string("command failed: ") + e.what());
     }
+    if (s && out.ok && s->save_game_manager.failed_writes() != failed_before)
+        out.fail("save failed: " + s->save_game_manager.last_write_error());
     return out;
 }
 

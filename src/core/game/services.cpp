@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "core/util/paths.h"
+
 namespace fief {
 
 namespace {
@@ -44,6 +46,8 @@ std::filesystem::path default_data_dir(const std::filesystem::path& executable) 
     std::error_code ec;
     auto beside = executable.parent_path() / "data";
     if (std::filesystem::exists(beside / "json", ec)) return beside;
+    auto installed = installed_content_dir(executable) / "data";
+    if (std::filesystem::exists(installed / "json", ec)) return installed;
     return std::filesystem::path(FIEF_SOURCE_DATA_DIR);
 }
 
