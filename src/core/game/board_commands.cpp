@@ -1,5 +1,6 @@
 // Driver commands of the run and the board: new, put, queue, drop, set, state,
 // cell, the gestures, answers and the random seed.
+#include <cmath>
 #include <unordered_map>
 
 #include "core/game/commands.h"
@@ -192,9 +193,10 @@ void register_board_commands(CommandTable& t, RecordingShell& shell) {
             return out.fail("not a number: " + a[3]);
         }
         if (seconds < 0 || seconds > 600) return out.fail("SECONDS must be 0..600");
-        // The cell view's timer: first repetition past 0.5 s, then one every 0.2 s.
+        // The cell view's timer, run in one go: every repetition the hold reaches.
         std::int64_t presses = 0;
-        for (double timer = seconds; timer > 0.5 + 1e-9; timer -= 0.2) {
+        HoldTimer timer{std::llround(seconds * 1000)};
+        while (timer.advance(0)) {
             long_press_cell(c);
             ++presses;
             if (!ctx().tool_manager.module_at(c)) break;
