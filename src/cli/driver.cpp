@@ -12,6 +12,8 @@ namespace {
 constexpr const char* log_header = "# fiefdom command log 1";
 constexpr const char* seed_prefix = "# seed ";
 constexpr const char* final_prefix = "# final ";
+// Moves the driver can take back in a row.
+constexpr std::size_t undo_depth = 32;
 
 // The driver's own verbs: they act on the session, not on the game, and stay out of its log.
 bool driver_verb(const CommandArgs& words) {
@@ -77,6 +79,7 @@ Driver::Driver(const std::filesystem::path& data_dir, const std::filesystem::pat
       commands_(all_commands(shell_)),
       seed_(seed) {
     services_.error_log.echo = false;
+    commands_.session()->keep_undo(undo_depth);
     commands_.add("help", "help", [this](const CommandArgs&, CommandResult& out) {
         out.data["commands"] = commands_.usages();
     });

@@ -47,6 +47,7 @@ const TextCase text_cases[] = {
     {"research build 12 2", nullptr},
     {"research level 1", nullptr},
     {"wonder select 4", nullptr},
+    {"undo", nullptr},
     {"  tap   1  2 ", "tap 1 2"},
 };
 

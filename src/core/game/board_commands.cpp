@@ -182,6 +182,7 @@ void register_board_commands(CommandTable& t, RecordingShell&) {
     t.add("hold", "hold X Y SECONDS", player_verb(t));
     t.add("delete", "delete", player_verb(t));
     t.add("sell", "sell X Y", player_verb(t));
+    t.add("undo", "undo", player_verb(t));
 }
 
 }  // namespace fief

@@ -93,7 +93,8 @@ CommandFn player_verb(const CommandTable& t,
 }
 
 CommandTable all_commands(RecordingShell& shell) {
-    CommandTable t(std::make_shared<Session>([&shell](bool yes) { return shell.answer(yes); }));
+    CommandTable t(std::make_shared<Session>([&shell](bool yes) { return shell.answer(yes); },
+                                             [&shell] { return shell.question(); }));
     register_board_commands(t, shell);
     register_economy_commands(t, shell);
     register_combat_commands(t, shell);

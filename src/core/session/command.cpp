@@ -133,6 +133,7 @@ std::string to_text(const Command& c) {
                 return "research build " + num(t.id) + " " + num(t.slot);
             },
             [](const cmd::Wonder& t) { return "wonder select " + num(t.id); },
+            [](const cmd::Undo&) { return std::string("undo"); },
         },
         c);
 }
@@ -164,6 +165,10 @@ std::optional<Command> parse_command(const Words& w, std::string& why) {
     if (verb == "delete") {
         if (!r.count(0, "delete")) return std::nullopt;
         return cmd::Delete{};
+    }
+    if (verb == "undo") {
+        if (!r.count(0, "undo")) return std::nullopt;
+        return cmd::Undo{};
     }
     if (verb == "bout") {
         if (!r.count(0, "bout")) return std::nullopt;
@@ -253,9 +258,9 @@ std::optional<Command> parse_command(const std::string& line, std::string& why) 
 
 bool is_player_line(const Words& w) {
     if (w.empty()) return false;
-    static const char* const verbs[] = {"tap",     "click",  "select",  "press",  "hold",      "drop",
-                                        "sell",    "delete", "answer",  "bout",   "build",     "attack",
-                                        "deliver", "buy",    "refresh", "accept", "knowledge", "edict"};
+    static const char* const verbs[] = {
+        "tap",   "click",  "select",  "press", "hold",    "drop",   "sell",      "delete", "answer", "bout",
+        "build", "attack", "deliver", "buy",   "refresh", "accept", "knowledge", "edict",  "undo"};
     for (const char* v : verbs)
         if (w[0] == v) return true;
     if (w[0] == "research") return w.size() > 1 && (w[1] == "build" || w[1] == "level");

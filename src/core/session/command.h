@@ -66,6 +66,9 @@ struct Sell {  // sell X Y: the drop on the sell zone
 struct Delete {  // delete: the delete button on the selected cell
     friend bool operator==(const Delete&, const Delete&) = default;
 };
+struct Undo {  // undo: takes the last move back
+    friend bool operator==(const Undo&, const Undo&) = default;
+};
 struct Answer {  // answer yes|no: the open question
     bool yes = false;
     friend bool operator==(const Answer&, const Answer&) = default;
@@ -126,7 +129,7 @@ struct Wonder {  // wonder select ID
 using Command =
     std::variant<cmd::Tap, cmd::Click, cmd::Select, cmd::Press, cmd::Hold, cmd::Drop, cmd::Sell, cmd::Delete,
                  cmd::Answer, cmd::NextBout, cmd::Build, cmd::Attack, cmd::Deliver, cmd::Buy, cmd::Refresh,
-                 cmd::Accept, cmd::Knowledge, cmd::Edict, cmd::Research, cmd::Wonder>;
+                 cmd::Accept, cmd::Knowledge, cmd::Edict, cmd::Research, cmd::Wonder, cmd::Undo>;
 
 std::string to_text(const Command& c);
 

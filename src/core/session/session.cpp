@@ -99,7 +99,8 @@ bool browse_to_wonder(SpectacleBrowser& browser, std::int64_t id) {
     return false;
 }
 
-Session::Session(AnswerFn answer) : answer_(std::move(answer)) {}
+Session::Session(AnswerFn answer, QuestionFn question)
+    : answer_(std::move(answer)), question_(std::move(question)) {}
 Session::~Session() = default;
 
 KnowledgeDraw& Session::knowledge() {
@@ -111,14 +112,61 @@ KnowledgeDraw& Session::knowledge() {
     return *knowledge_;
 }
 
+void Session::keep_undo(std::size_t depth) {
+    undo_ = depth ? std::make_unique<UndoHistory>(depth) : nullptr;
+}
+
 CommandResult Session::apply(const Command& c) {
     try {
-        return run(c);
+        if (std::holds_alternative<cmd::Undo>(c)) return undo();
+        if (!undo_) return run(c);
+        const std::string question = question_ ? question_() : std::string{};
+        UndoHistory::Point before = UndoHistory::here();
+        CommandResult out = run(c);
+        UndoHistory::Point after = UndoHistory::here();
+        // A refusal, a look or a selection leaves the run as it was, and the history with it.
+        if (!(before == after) || before.run.lock() != after.run.lock()) {
+            std::string why = why_not_undoable(c, out, question, before, after);
+            undo_->changed(std::move(before), std::move(after), std::move(why));
+        }
+        return out;
     } catch (const std::exception& e) {
         CommandResult out;
         out.fail(std::string("command failed: ") + e.what());
         return out;
     }
+}
+
+std::string Session::why_not_undoable(const Command& c, const CommandResult& r, const std::string& question,
+                                      const UndoHistory::Point& before,
+                                      const UndoHistory::Point& after) const {
+    GameMainData* run = current_run();
+    if (!run || run->run_over || after.run.lock() != before.run.lock()) return "the run is over";
+    if (after.bout != before.bout) return "a new bout began";
+    if (after.random != before.random) return "'" + to_text(c) + "' drew on chance";
+    if (!ctx().game.can_next_bout) return "a bout is waiting for an answer";
+    if (std::holds_alternative<cmd::Drop>(c)) {
+        const std::string result = r.data.value("result", "");
+        if (result == "move" || result == "swap") return {};
+        return "a " + result + " cannot be undone";
+    }
+    // The question of the sell zone and the delete button: the answer takes the module off.
+    if (std::holds_alternative<cmd::Answer>(c) && question.rfind("是否删除", 0) == 0) return {};
+    return "'" + to_text(c) + "' cannot be undone";
+}
+
+CommandResult Session::undo() {
+    CommandResult out;
+    if (!undo_) {
+        out.fail("undo is not kept in this session");
+        return out;
+    }
+    std::string why;
+    if (!undo_->undo(why))
+        out.fail(why);
+    else
+        out.data["undone"] = true;
+    return out;
 }
 
 CommandResult Session::run(const Command& command) {
@@ -273,6 +321,7 @@ CommandResult Session::run(const Command& command) {
                            return out.fail("the level button is 1 or 2");
                        }
                    },
+                   [&](const cmd::Undo&) {},
                    [&](const cmd::Wonder& c) {
                        if (!need_run(out)) return;
                        SpectacleBrowser browser;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/session/command.h"
+#include "core/session/undo.h"
 
 namespace fief {
 
@@ -20,8 +21,10 @@ class Session {
     // Answers the oldest open yes/no question; false when none is open. The shell
     // that asked owns its questions, so the session reaches them through this.
     using AnswerFn = std::function<bool(bool yes)>;
+    // The text of the question an answer would answer; empty when none is open.
+    using QuestionFn = std::function<std::string()>;
 
-    explicit Session(AnswerFn answer);
+    explicit Session(AnswerFn answer, QuestionFn question = {});
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -33,10 +36,20 @@ class Session {
     // The knowledge screen of the current run; a new run opens a fresh one.
     KnowledgeDraw& knowledge();
 
+    // Keeps the last `depth` moves for undo (0: none, the default). Each command
+    // then costs two writes of the run record, which a simulator cannot spare.
+    void keep_undo(std::size_t depth);
+
   private:
     CommandResult run(const Command& c);
+    CommandResult undo();
+    // Why the change a command made cannot be taken back; empty when it can.
+    std::string why_not_undoable(const Command& c, const CommandResult& r, const std::string& question,
+                                 const UndoHistory::Point& before, const UndoHistory::Point& after) const;
 
     AnswerFn answer_;
+    QuestionFn question_;
+    std::unique_ptr<UndoHistory> undo_;
     std::weak_ptr<GameMainData> knowledge_run_;
     std::unique_ptr<KnowledgeDraw> knowledge_;
 };
