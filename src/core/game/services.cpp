@@ -9,9 +9,11 @@ namespace fief {
 namespace {
 // One context per thread: the simulator plays runs on several threads at once.
 thread_local Services* g_current = nullptr;
-}
+}  // namespace
 
-Services::Installer::Installer(Services* s) : self(s), previous(g_current) { g_current = s; }
+Services::Installer::Installer(Services* s) : self(s), previous(g_current) {
+    g_current = s;
+}
 Services::Installer::~Installer() {
     if (g_current == self) g_current = previous;
 }
@@ -38,9 +40,13 @@ Services& ctx() {
     return *g_current;
 }
 
-Services* services_if_any() { return g_current; }
+Services* services_if_any() {
+    return g_current;
+}
 
-GameMainData* current_run() { return g_current ? g_current->game.game_main_data.get() : nullptr; }
+GameMainData* current_run() {
+    return g_current ? g_current->game.game_main_data.get() : nullptr;
+}
 
 std::filesystem::path default_data_dir(const std::filesystem::path& executable) {
     std::error_code ec;
