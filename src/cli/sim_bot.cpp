@@ -46,6 +46,7 @@ public:
           table_(all_commands(shell_)) {
         services_.error_log.echo = false;
         services_.save_game_manager.autosave = false;  // a simulated run is never resumed
+        services_.run_history.enabled = false;         // nor one of the player's runs
         result_.seed = seed;
     }
 
