@@ -204,6 +204,8 @@ void HistoryPage::resizeEvent(QResizeEvent* e) {
     PageFrame::resizeEvent(e);
     // The list takes the window's height less the title and the buttons.
     stack_->setFixedHeight(std::max(200, height() - 170));
+    // As wide as a phone allows, so that the charts can be read.
+    panel_->setFixedWidth(std::max(240, std::min(460, width() - 20)));
 }
 
 }  // namespace fief::app
