@@ -13,6 +13,11 @@ def run(cmd, stdin=""):
     return subprocess.run(cmd, input=stdin, capture_output=True, text=True, timeout=120)
 
 
+def comparable(record):
+    """A run record without its history log, which names this one run."""
+    return {k: v for k, v in record.items() if k != "run_log"} if isinstance(record, dict) else record
+
+
 def main():
     cli, data = sys.argv[1], sys.argv[2]
     failures = []
@@ -34,14 +39,14 @@ def main():
             failures.append(f"second undo: {results[3].get('error')}")
         if results[7].get("error") != "a new bout began":
             failures.append(f"undo after a bout: {results[7].get('error')}")
-        final = results[-1]["state"]
+        final = comparable(results[-1]["state"])
 
         for name, path, code, matches in (("log", log, 0, True), ("midway", midway, 0, True)):
             r = run([cli, "replay", "--data", data, str(path)])
             out = json.loads(r.stdout)
             if r.returncode != code or out.get("matches") is not matches or not out.get("ok"):
                 failures.append(f"replay of the {name}: exit {r.returncode}, {r.stdout[:200]}")
-            if name == "log" and out.get("state") != final:
+            if name == "log" and comparable(out.get("state")) != final:
                 failures.append("the replayed record differs from the session's last state")
 
         changed = tmp / "changed.log"

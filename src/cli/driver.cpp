@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/history/recorder.h"
 #include "core/save/atomic_file.h"
 #include "core/save/json_fields.h"
 
@@ -69,7 +70,7 @@ bool parse_log(const std::string& text, CommandLog& out, std::string& why) {
 
 std::string run_record_text() {
     auto* run = current_run();
-    return run ? to_json(*run, true).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+    return run ? comparable_record(*run).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
                : std::string{};
 }
 

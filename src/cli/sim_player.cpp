@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/history/recorder.h"
 #include "core/save/json_fields.h"
 
 namespace fief::sim {
@@ -14,6 +15,7 @@ Session::Session(const SimOptions& o, std::uint64_t seed, const std::filesystem:
       table(all_commands(shell)) {
     services.error_log.echo = false;
     services.save_game_manager.autosave = false;  // a simulated run is never resumed
+    services.run_history.enabled = false;         // nor one of the player's runs
 }
 
 CommandResult Session::cmd(const std::string& line) {
@@ -294,7 +296,7 @@ void Player::wrap_up() {
     }
     if (r) {
         result_.level = r->level();
-        if (options().record_commands) result_.final_state = JsonWriter().write(*r).dump();
+        if (options().record_commands) result_.final_state = comparable_record(*r).dump();
     }
 }
 

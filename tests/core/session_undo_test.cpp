@@ -1,6 +1,7 @@
 // Undo through the session: a move or a sale is taken back exactly, random
 // source included; anything that drew on chance, fought, merged or ended the
 // bout is refused with its reason.
+#include "core/history/recorder.h"
 #include "core/save/json_fields.h"
 #include "core/session/session.h"
 #include "fixture.h"
@@ -21,7 +22,7 @@ struct UndoWorld {
         EXPECT_TRUE(c) << line << ": " << why;
         return c ? s.apply(*c) : CommandResult{};
     }
-    std::string record() { return to_json(w.run(), true).dump() + w.tools().random.state(); }
+    std::string record() { return comparable_record(w.run()).dump() + w.tools().random.state(); }
     std::string undo_refusal() {
         CommandResult r = apply("undo");
         EXPECT_FALSE(r.ok);

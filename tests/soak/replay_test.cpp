@@ -1,6 +1,7 @@
 // Replays: a session is its seed and its command lines. Long simulated runs
 // played again through the driver end on the same record, and a log file
 // written by the driver replays to the record it names.
+#include "core/history/recorder.h"
 #include "cli/driver.h"
 #include "cli/sim.h"
 #include "core/fixture.h"
@@ -34,7 +35,7 @@ TEST(Replay, SimulatedRunsEndOnTheSameRecord) {
             driver.run_line(line, quit);
         }
         ASSERT_TRUE(current_run()) << "level " << level;
-        EXPECT_EQ(JsonWriter().write(*current_run()).dump(), played.final_state) << "level " << level;
+        EXPECT_EQ(comparable_record(*current_run()).dump(), played.final_state) << "level " << level;
 
         // The same session as a log file: replayed in a fresh folder, it names its own record.
         std::string why;

@@ -29,6 +29,16 @@ void Game::set_need_save_dic(nlohmann::json m) {
     write_meta();
 }
 
+void Game::note_met(const std::vector<std::string>& classes) {
+    bool fresh = false;
+    for (const std::string& c : classes) {
+        if (c.empty() || met_dic_.contains(c)) continue;
+        met_dic_[c] = 1;
+        fresh = true;
+    }
+    if (fresh) write_meta();
+}
+
 void Game::restore_meta(std::int64_t gemstone, IdCountMap intensify, std::shared_ptr<SpectacleMap> spectacles,
                         nlohmann::json need_save) {
     gemstone_ = gemstone;

@@ -27,7 +27,8 @@ Services::Services(Ports ports, ServicesConfig cfg)
       config(std::move(cfg)),
       tool_manager(config.seed),
       item_manager(config.data_dir),
-      save_game_manager(config.user_dir) {
+      save_game_manager(config.user_dir),
+      run_history(config.user_dir) {
     register_core_scenes(game.scene_factories);
     save_game_manager.init_gmae();
     save_game_manager.load_config();

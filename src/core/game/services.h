@@ -10,6 +10,7 @@
 #include "core/game/event_manager.h"
 #include "core/game/game.h"
 #include "core/game/tool_manager.h"
+#include "core/history/run_history.h"
 #include "core/ports/ad_service.h"
 #include "core/ports/clock.h"
 #include "core/ports/shell.h"
@@ -61,6 +62,7 @@ public:
     ToolManager tool_manager;
     ItemManager item_manager;
     SaveGameManager save_game_manager;
+    RunHistory run_history;
 };
 
 // The current services context; services_if_any() is null when none exists.
