@@ -3,7 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 
-#include "app/screens/construction_page.h"
+#include "app/screens/pages/construction_page.h"
 #include "app/screens/intensify_page.h"
 #include "app/screens/outer_pages.h"
 #include "app_fixture.h"

@@ -1,6 +1,6 @@
 // The front end's screens and pages by the names the core opens them with.
 #include "app/app_window.h"
-#include "app/screens/construction_page.h"
+#include "app/screens/pages/construction_page.h"
 #include "app/screens/difficulty_page.h"
 #include "app/screens/history/history_page.h"
 #include "app/screens/intensify_page.h"

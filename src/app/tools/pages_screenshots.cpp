@@ -9,7 +9,7 @@
 #include "app/app.h"
 #include "app/app_window.h"
 #include "app/tools/shot_kit.h"
-#include "app/screens/construction_page.h"
+#include "app/screens/pages/construction_page.h"
 #include "app/screens/main_page.h"
 #include "app/screens/pages/pages.h"
 #include "app/widgets/overlays.h"

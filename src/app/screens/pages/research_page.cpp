@@ -7,7 +7,7 @@
 
 #include "app/app.h"
 #include "app/widgets/ui_text.h"
-#include "app/screens/construction_page.h"
+#include "app/screens/pages/construction_page.h"
 #include "app/screens/pages/pages.h"
 #include "core/game/services.h"
 #include "core/game/tool_manager.h"

@@ -1,4 +1,4 @@
-#include "app/screens/construction_page.h"
+#include "app/screens/pages/construction_page.h"
 #include "app/widgets/ui_text.h"
 
 #include <QHBoxLayout>
