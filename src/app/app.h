@@ -11,7 +11,7 @@
 #include "app/frame_driver.h"
 #include "app/platform/desktop_ads.h"
 #include "app/platform/local_store.h"
-#include "app/platform/qt_shell.h"
+#include "app/qt_shell.h"
 #include "core/game/services.h"
 
 namespace fief::app {

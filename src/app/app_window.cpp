@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "app/app.h"
-#include "app/widgets/overlays.h"
+#include "app/platform/overlays.h"
 
 namespace fief::app {
 

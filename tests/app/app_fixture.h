@@ -17,7 +17,7 @@
 #include "app/screens/main_page.h"
 #include "app/widgets/cell_view.h"
 #include "app/widgets/game_top.h"
-#include "app/widgets/overlays.h"
+#include "app/platform/overlays.h"
 #include "core/modules/registry.h"
 #include "core/systems/run_start.h"
 

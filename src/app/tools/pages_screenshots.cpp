@@ -12,7 +12,7 @@
 #include "app/screens/pages/construction_page.h"
 #include "app/screens/main_page.h"
 #include "app/screens/pages/pages.h"
-#include "app/widgets/overlays.h"
+#include "app/platform/overlays.h"
 #include "core/game/main_controller.h"
 #include "core/modules/registry.h"
 #include "core/systems/run_start.h"

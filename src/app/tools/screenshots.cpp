@@ -12,7 +12,7 @@
 #include "app/screens/intensify_page.h"
 #include "app/screens/main_page.h"
 #include "app/widgets/cell_view.h"
-#include "app/widgets/overlays.h"
+#include "app/platform/overlays.h"
 #include "core/modules/registry.h"
 #include "core/systems/run_start.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/widgets/overlays.h"
+#include "app/platform/overlays.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "app/widgets/overlays.h"
+#include "app/platform/overlays.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

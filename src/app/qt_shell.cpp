@@ -1,4 +1,4 @@
-#include "app/platform/qt_shell.h"
+#include "app/qt_shell.h"
 
 #include <QDebug>
 
