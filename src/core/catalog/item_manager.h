@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/catalog/construction.h"
-#include "core/save/record.h"
+#include "core/record/record.h"
 #include "core/systems/battles.h"
 #include "core/systems/difficulty_buff.h"
 #include "core/systems/intensify.h"

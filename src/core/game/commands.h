@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 #include "core/session/command.h"
 #include "core/session/session.h"
 

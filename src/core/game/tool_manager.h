@@ -9,7 +9,7 @@
 
 #include "core/rules/random.h"
 #include "core/run/cell.h"
-#include "core/save/record.h"
+#include "core/record/record.h"
 
 namespace fief {
 

@@ -9,7 +9,7 @@
 
 #include "core/history/run_log.h"
 #include "core/run/cell.h"
-#include "core/save/record.h"
+#include "core/record/record.h"
 #include "core/systems/battles.h"
 #include "core/systems/difficulty_buff.h"
 #include "core/systems/edict.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/run/limits.h"
-#include "core/save/record.h"
+#include "core/record/record.h"
 
 namespace fief {
 

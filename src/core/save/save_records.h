@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/run/game_main_data.h"
-#include "core/save/record.h"
+#include "core/record/record.h"
 #include "core/systems/wonder.h"
 
 namespace fief {

@@ -1,7 +1,7 @@
 // One difficulty level, as the difficulty file describes it.
 #pragma once
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 
 namespace fief {
 

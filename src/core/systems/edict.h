@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 
 namespace fief {
 

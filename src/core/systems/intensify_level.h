@@ -1,7 +1,7 @@
 // The run's upgrade effects: level-cap raises and counters that buffs change.
 #pragma once
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 
 namespace fief {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 
 namespace fief {
 

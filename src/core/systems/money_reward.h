@@ -2,7 +2,7 @@
 // and at what level. Catalogue rows are shared and never changed.
 #pragma once
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 
 namespace fief {
 

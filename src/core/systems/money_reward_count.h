@@ -1,7 +1,7 @@
 // The run's templates of the eight bounty-enemy kinds; a bounty names one by field.
 #pragma once
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 
 namespace fief {
 

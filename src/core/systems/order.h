@@ -2,7 +2,7 @@
 // and experience as the reward. Catalogue rows are shared and never changed.
 #pragma once
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 
 namespace fief {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 
 namespace fief {
 

@@ -1,7 +1,7 @@
 // One wonder: a long project whose progress outlives the run.
 #pragma once
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 
 namespace fief {
 

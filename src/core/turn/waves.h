@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 
 namespace fief {
 
