@@ -13,7 +13,7 @@
 #include <random>
 
 #include "cli/sim_player.h"
-#include "core/systems/order.h"
+#include "core/run/order.h"
 
 namespace fief::sim {
 

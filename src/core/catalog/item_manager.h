@@ -11,13 +11,13 @@
 #include "core/catalog/construction.h"
 #include "core/record/record.h"
 #include "core/systems/battles.h"
-#include "core/systems/difficulty_buff.h"
+#include "core/run/difficulty_buff.h"
 #include "core/systems/intensify.h"
 #include "core/systems/knowledge_options.h"
-#include "core/systems/money_reward.h"
-#include "core/systems/order.h"
-#include "core/systems/shop.h"
-#include "core/systems/wonder.h"
+#include "core/run/money_reward.h"
+#include "core/run/order.h"
+#include "core/run/shop.h"
+#include "core/run/wonder.h"
 
 namespace fief {
 

@@ -10,8 +10,8 @@
 
 #include "core/game/scenes.h"
 #include "core/run/game_main_data.h"
-#include "core/systems/difficulty_buff.h"
-#include "core/systems/wonder.h"
+#include "core/run/difficulty_buff.h"
+#include "core/run/wonder.h"
 
 namespace fief {
 

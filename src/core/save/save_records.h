@@ -10,7 +10,7 @@
 
 #include "core/run/game_main_data.h"
 #include "core/record/record.h"
-#include "core/systems/wonder.h"
+#include "core/run/wonder.h"
 
 namespace fief {
 

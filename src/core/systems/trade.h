@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/run/cell.h"
-#include "core/systems/money_reward.h"
-#include "core/systems/order.h"
-#include "core/systems/shop.h"
+#include "core/run/money_reward.h"
+#include "core/run/order.h"
+#include "core/run/shop.h"
 
 namespace fief {
 

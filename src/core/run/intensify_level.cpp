@@ -1,4 +1,4 @@
-#include "core/systems/intensify_level.h"
+#include "core/run/intensify_level.h"
 
 #include "core/game/services.h"
 
