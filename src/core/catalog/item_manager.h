@@ -10,13 +10,11 @@
 
 #include "core/catalog/construction.h"
 #include "core/record/record.h"
-#include "core/systems/battles.h"
 #include "core/run/difficulty_buff.h"
-#include "core/systems/intensify.h"
-#include "core/systems/knowledge_options.h"
 #include "core/run/money_reward.h"
 #include "core/run/order.h"
 #include "core/run/shop.h"
+#include "core/run/side_records.h"
 #include "core/run/wonder.h"
 
 namespace fief {

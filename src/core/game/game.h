@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game/scenes.h"
-#include "core/run/game_main_data.h"
 #include "core/run/difficulty_buff.h"
+#include "core/run/game_main_data.h"
 #include "core/run/wonder.h"
 
 namespace fief {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "core/record/record.h"
 #include "core/rules/random.h"
 #include "core/run/cell.h"
-#include "core/record/record.h"
 
 namespace fief {
 

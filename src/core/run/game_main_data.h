@@ -8,17 +8,15 @@
 #include <vector>
 
 #include "core/history/run_log.h"
-#include "core/run/cell.h"
 #include "core/record/record.h"
-#include "core/systems/battles.h"
+#include "core/run/cell.h"
 #include "core/run/difficulty_buff.h"
-#include "core/systems/edict.h"
 #include "core/run/intensify_level.h"
-#include "core/systems/knowledge_options.h"
 #include "core/run/money_reward.h"
 #include "core/run/money_reward_count.h"
 #include "core/run/order.h"
 #include "core/run/shop.h"
+#include "core/run/side_records.h"
 #include "core/run/wonder.h"
 #include "core/util/signal.h"
 

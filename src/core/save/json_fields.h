@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/run/limits.h"
 #include "core/record/record.h"
+#include "core/run/limits.h"
 
 namespace fief {
 

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/run/game_main_data.h"
 #include "core/record/record.h"
+#include "core/run/game_main_data.h"
 #include "core/run/wonder.h"
 
 namespace fief {

@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
-#include "app/widgets/ui_text.h"
 #include "app/screens/pages/construction_page.h"
 #include "app/screens/pages/pages.h"
+#include "app/widgets/ui_text.h"
 #include "core/game/services.h"
 #include "core/game/tool_manager.h"
 #include "core/systems/screen_queries.h"
