@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "cli/sim.h"
-#include "core/game/commands.h"
 #include "core/game/services.h"
 #include "core/modules/module.h"
 #include "core/ports/recording_shell.h"
 #include "core/systems/battles.h"
+#include "protocol/commands.h"
 
 namespace fief::sim {
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "core/game/commands.h"
 #include "core/game/services.h"
 #include "core/modules/registry.h"
 #include "core/ports/recording_shell.h"
@@ -11,6 +10,7 @@
 #include "core/run/limits.h"
 #include "core/save/json_fields.h"
 #include "core/systems/run_start.h"
+#include "protocol/commands.h"
 
 namespace fief {
 

@@ -1,6 +1,6 @@
 // Driver commands of the economy side: the build command as the construction
 // screen issues it.
-#include "core/game/commands.h"
+#include "protocol/commands.h"
 
 namespace fief {
 

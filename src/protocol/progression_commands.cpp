@@ -1,13 +1,13 @@
 // Driver commands of knowledge draws, edicts, the research institute and wonders.
 #include <memory>
 
-#include "core/game/commands.h"
 #include "core/game/services.h"
 #include "core/modules/advanced/advanced_buildings.h"
 #include "core/systems/edict.h"
 #include "core/systems/knowledge_options.h"
 #include "core/systems/research_rows.h"
 #include "core/systems/wonder_system.h"
+#include "protocol/commands.h"
 
 namespace fief {
 

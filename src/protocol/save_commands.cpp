@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 
-#include "core/game/commands.h"
 #include "core/game/services.h"
 #include "core/history/recorder.h"
 #include "core/ports/recording_shell.h"
@@ -12,6 +11,7 @@
 #include "core/save/atomic_file.h"
 #include "core/save/json_fields.h"
 #include "core/systems/intensify.h"
+#include "protocol/commands.h"
 
 namespace fief {
 

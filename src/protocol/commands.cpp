@@ -1,4 +1,4 @@
-#include "core/game/commands.h"
+#include "protocol/commands.h"
 
 #include <charconv>
 
