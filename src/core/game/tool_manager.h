@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "core/ports/random.h"
 #include "core/record/record.h"
-#include "core/rules/random.h"
 #include "core/run/cell.h"
 
 namespace fief {
