@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/history/run_log.h"
 #include "core/record/record.h"
 #include "core/run/cell.h"
 #include "core/run/difficulty_buff.h"
@@ -15,6 +14,7 @@
 #include "core/run/money_reward.h"
 #include "core/run/money_reward_count.h"
 #include "core/run/order.h"
+#include "core/run/run_log.h"
 #include "core/run/shop.h"
 #include "core/run/side_records.h"
 #include "core/run/wonder.h"
