@@ -5,7 +5,7 @@
 #include "core/modules/soldier/figures.h"
 #include "core/modules/soldier/status.h"
 #include "core/run/intensify_level.h"
-#include "core/systems/battles.h"
+#include "core/run/side_records.h"
 #include "core/util/format.h"
 
 namespace fief {
