@@ -75,6 +75,26 @@ void AppWindow::ask(const std::string& question, std::function<void(bool)> on_an
     new AskOverlay(this, QString::fromStdString(question), std::move(on_answer));
 }
 
+namespace {
+AskOverlay* oldest_question(const QWidget& window) {
+    for (AskOverlay* a : window.findChildren<AskOverlay*>(Qt::FindDirectChildrenOnly))
+        if (!a->answered()) return a;
+    return nullptr;
+}
+}  // namespace
+
+bool AppWindow::answer_question(bool yes) {
+    AskOverlay* a = oldest_question(*this);
+    if (!a) return false;
+    a->answer(yes);
+    return true;
+}
+
+std::string AppWindow::open_question() const {
+    const AskOverlay* a = oldest_question(*this);
+    return a ? a->message().toStdString() : std::string{};
+}
+
 void AppWindow::resizeEvent(QResizeEvent*) {
     for (QObject* o : children())
         if (auto* w = qobject_cast<QWidget*>(o); w && !qobject_cast<ErrorBox*>(w) && !w->isWindow())

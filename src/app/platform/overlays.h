@@ -69,6 +69,7 @@ class AskOverlay : public DimLayer {
     QString message() const;
     // Hands the answer to the caller once and closes.
     void answer(bool yes);
+    bool answered() const { return answered_; }
 
   protected:
     void resizeEvent(QResizeEvent*) override;
