@@ -17,10 +17,6 @@ namespace fief {
 
 // ---- shared helpers ----
 
-// Most modules one delivery pays or one bounty summons: the data files stay far below
-// it, and a damaged save cannot make the queue grow without bound.
-inline constexpr std::int64_t max_modules_per_action = 100;
-
 // Experience a trade building gains for a level: its square, bounded so that a
 // damaged save's level cannot overflow it.
 inline std::int64_t level_squared(std::int64_t level) {
