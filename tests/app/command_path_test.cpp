@@ -1,9 +1,10 @@
 // The window and the driver act through the same session: a run played with
-// pointer events in the window ends on the record the driver reaches from the
-// same seed with the matching command lines.
+// pointer events and buttons in the window ends on the record the driver
+// reaches from the same seed with the matching command lines.
 #include <string>
 #include <vector>
 
+#include "app/screens/pages/construction_page.h"
 #include "app_fixture.h"
 #include "cli/driver.h"
 #include "core/history/recorder.h"
@@ -91,6 +92,21 @@ void CommandPathTest::window_and_driver_reach_the_same_run() {
         w.settle();
         lines.push_back("bout");
         QCOMPARE(run.bout(), bout + 1);
+
+        // A farmland from the construction page.
+        w.s().game.open_page("page/Construction/construction_page");
+        w.settle();
+        auto* page = w.win().page<ConstructionPage>();
+        QVERIFY(page);
+        ConstructionRow* farm = nullptr;
+        for (auto* row : page->rows())
+            if (row->record()->name == "农田") farm = row;
+        QVERIFY(farm);
+        const std::int64_t wood = run.wood();
+        farm->first_button()->click();
+        w.settle();
+        lines.push_back("build " + std::to_string(farm->record()->id) + " " + std::to_string(run.create_one_level));
+        QVERIFY(run.wood() < wood);
 
         window_record = comparable_record(run).dump();
     }

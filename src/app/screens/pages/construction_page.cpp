@@ -58,10 +58,10 @@ ConstructionRow::ConstructionRow(App& app, std::shared_ptr<Construction> row, QW
         }
     }
     connect(first_, &QPushButton::clicked, this, [this] {
-        if (auto* r = current_run()) app_.services().tool_manager.construction(row_->id, r->create_one_level);
+        if (auto* r = current_run()) app_.session().apply(cmd::Build{row_->id, r->create_one_level});
     });
     connect(second_, &QPushButton::clicked, this, [this] {
-        if (auto* r = current_run()) app_.services().tool_manager.construction(row_->id, r->create_two_level);
+        if (auto* r = current_run()) app_.session().apply(cmd::Build{row_->id, r->create_two_level});
     });
 }
 
@@ -141,8 +141,7 @@ ConstructionPage::ConstructionPage(App& app, QWidget* parent) : DimLayer(parent)
             r->create_two_level = r->create_two_level >= 5 ? 1 : r->create_two_level + 1;
         refresh_levels();
     });
-    connect(next, &QPushButton::clicked, this,
-            [this] { app_.services().event_manager.send(EventId::NEXT_BOUT_EXECUTE, {}); });
+    connect(next, &QPushButton::clicked, this, [this] { app_.session().apply(cmd::NextBout{}); });
     refresh_levels();
     auto* run = current_run();
     show_category(run ? run->construction_name : "生产");
