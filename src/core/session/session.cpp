@@ -9,6 +9,7 @@
 #include "core/systems/edict.h"
 #include "core/systems/knowledge_options.h"
 #include "core/systems/research_rows.h"
+#include "core/systems/screen_queries.h"
 #include "core/systems/trade.h"
 #include "core/systems/wonder_system.h"
 #include "core/turn/bout_cycle.h"
@@ -314,9 +315,9 @@ CommandResult Session::run(const Command& command) {
                            if (!research_build(rows, c.id, static_cast<int>(c.slot)))
                                return out.fail("research row " + num(c.id) + " is locked or unknown");
                        } else if (c.slot == 1) {
-                           run->create_one_level = next_create_level(run->create_one_level);
+                           advance_create_one_level();
                        } else if (c.slot == 2) {
-                           run->create_two_level = next_create_level(run->create_two_level);
+                           advance_create_two_level();
                        } else {
                            return out.fail("the level button is 1 or 2");
                        }

@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "app/screens/pages/pages.h"
+#include "core/systems/screen_queries.h"
 #include "core/util/format.h"
 
 namespace fief::app {
@@ -132,13 +133,11 @@ ConstructionPage::ConstructionPage(App& app, QWidget* parent) : DimLayer(parent)
         deleteLater();
     });
     connect(level_one_, &QPushButton::clicked, this, [this] {
-        if (auto* r = current_run())
-            r->create_one_level = r->create_one_level >= 5 ? 1 : r->create_one_level + 1;
+        advance_create_one_level();
         refresh_levels();
     });
     connect(level_two_, &QPushButton::clicked, this, [this] {
-        if (auto* r = current_run())
-            r->create_two_level = r->create_two_level >= 5 ? 1 : r->create_two_level + 1;
+        advance_create_two_level();
         refresh_levels();
     });
     connect(next, &QPushButton::clicked, this, [this] { app_.session().apply(cmd::NextBout{}); });
