@@ -6,7 +6,7 @@
 #include "core/game/services.h"
 #include "core/modules/enemy/enemy.h"
 #include "core/modules/module.h"
-#include "core/turn/waves.h"
+#include "core/run/wave_budget.h"
 #include "core/util/format.h"
 
 namespace fief {
