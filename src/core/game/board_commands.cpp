@@ -29,6 +29,18 @@ bool arg_coord(const CommandArgs& a, std::size_t i, Coord& c, CommandResult& out
     return true;
 }
 
+constexpr const char* text_unique_taken = "唯一建筑，无法建造多个";
+
+// A unique building of this name stands on the board or waits for a cell.
+bool unique_claimed(const std::string& name) {
+    auto* run = current_run();
+    if (!run) return false;
+    if (run->one_only_dic.contains(name)) return true;
+    for (const ModulePtr& m : run->enemy_arr)
+        if (m && m->only_one && m->name == name) return true;
+    return false;
+}
+
 ModulePtr make_at_level(const std::string& cls, const std::string& level_text, CommandResult& out) {
     std::int64_t level = 0;
     if (!arg_int({"", level_text}, 1, level, out)) return nullptr;
@@ -39,6 +51,12 @@ ModulePtr make_at_level(const std::string& cls, const std::string& level_text, C
     ModulePtr m = module_registry().make(cls);
     if (!m) {
         out.fail("unknown module class: " + cls);
+        return nullptr;
+    }
+    // Refused before the levels are raised: a unique building's level change acts on the run.
+    if (m->only_one && unique_claimed(m->name)) {
+        ctx().game.show_error_message(text_unique_taken);
+        out.fail(text_unique_taken);
         return nullptr;
     }
     if (level) m->up_level(level);
@@ -112,7 +130,10 @@ void register_board_commands(CommandTable& t, RecordingShell& shell) {
         Coord from, to;
         if (!arg_count(a, 4, out, "drop X1 Y1 X2 Y2") || !need_run(out)) return;
         if (!arg_coord(a, 1, from, out) || !arg_coord(a, 3, to, out)) return;
-        out.data["result"] = drop_result_name(drop_cell(from, to));
+        const DropResult result = drop_cell(from, to);
+        out.data["result"] = drop_result_name(result);
+        if (result == DropResult::none)
+            out.fail("nothing to drag from " + coord_key(from) + " to " + coord_key(to));
     });
     t.add("set", "set FIELD VALUE", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 2, out, "set FIELD VALUE")) return;
@@ -204,12 +225,12 @@ void register_board_commands(CommandTable& t, RecordingShell& shell) {
     });
     t.add("delete", "delete", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 0, out, "delete") || !need_run(out)) return;
-        delete_selected();
+        if (!delete_selected()) out.fail("the selected cell offers no delete");
     });
     t.add("sell", "sell X Y", [](const CommandArgs& a, CommandResult& out) {
         Coord c;
         if (!arg_count(a, 2, out, "sell X Y") || !need_run(out) || !arg_coord(a, 1, c, out)) return;
-        sell_cell(c);
+        if (!sell_cell(c)) out.fail(ctx().tool_manager.module_at(c) ? "无法出售" : "the cell is empty");
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/ports/recording_shell.h"
+
 namespace fief {
 
 void CommandTable::add(const std::string& verb, const std::string& usage, CommandFn fn) {
@@ -75,6 +77,12 @@ bool arg_count(const CommandArgs& a, std::size_t n, CommandResult& out, const st
         return false;
     }
     return true;
+}
+
+std::string shown_reason(const RecordingShell& shell, std::size_t since, const std::string& fallback) {
+    for (std::size_t i = shell.messages.size(); i > since; --i)
+        if (shell.messages[i - 1].kind == "error") return shell.messages[i - 1].text;
+    return fallback;
 }
 
 CommandTable all_commands(RecordingShell& shell) {

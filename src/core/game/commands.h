@@ -51,6 +51,9 @@ CommandArgs split_command(const std::string& line);
 // Argument helpers: each returns false (and fails `out`) on a bad value.
 bool arg_int(const CommandArgs& a, std::size_t i, std::int64_t& v, CommandResult& out);
 bool arg_count(const CommandArgs& a, std::size_t n, CommandResult& out, const std::string& usage);
+// The last error the game showed after the first `since` messages, or `fallback`:
+// a refused action answers with the reason the player saw.
+std::string shown_reason(const RecordingShell& shell, std::size_t since, const std::string& fallback);
 
 // Each family of commands registers its verbs; all_commands() calls them.
 void register_board_commands(CommandTable& t, RecordingShell& shell);

@@ -4,6 +4,7 @@
 #include "core/game/commands.h"
 #include "core/game/services.h"
 #include "core/modules/advanced/advanced_buildings.h"
+#include "core/ports/recording_shell.h"
 #include "core/systems/edict.h"
 #include "core/systems/knowledge_options.h"
 #include "core/systems/research_rows.h"
@@ -112,7 +113,7 @@ nlohmann::ordered_json wonder_json(const Spectacle& s) {
 
 }  // namespace
 
-void register_progression_commands(CommandTable& t, RecordingShell&) {
+void register_progression_commands(CommandTable& t, RecordingShell& shell) {
     auto screen = std::make_shared<KnowledgeScreen>();
     t.add("knowledge", "knowledge [draw|take|history|close] [1|2]",
           [screen](const CommandArgs& a, CommandResult& out) {
@@ -158,7 +159,7 @@ void register_progression_commands(CommandTable& t, RecordingShell&) {
         if (!m) return;
         edicts_json(*current_run()->editc, m->level, out);
     });
-    t.add("edict", "edict X Y N", [](const CommandArgs& a, CommandResult& out) {
+    t.add("edict", "edict X Y N", [&shell](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 3, out, "edict X Y N") || !need_run(out)) return;
         auto m = mansion_at(a, out);
         if (!m) return;
@@ -167,39 +168,45 @@ void register_progression_commands(CommandTable& t, RecordingShell&) {
         if (k < 1 || k > 4) return out.fail("N must be 1..4");
         Edict& e = *current_run()->editc;
         if (e.time_of(static_cast<int>(k)) > 0) return out.fail("edict " + a[3] + " is still running");
-        out.data["issued"] = issue_edict(static_cast<int>(k), m->level);
+        const std::size_t shown = shell.messages.size();
+        const bool issued = issue_edict(static_cast<int>(k), m->level);
+        out.data["issued"] = issued;
         edicts_json(e, m->level, out);
+        if (!issued) out.fail(shown_reason(shell, shown, "edict " + a[3] + " was not issued"));
     });
 
-    t.add("research", "research [build ID 1|2|level 1|2]", [](const CommandArgs& a, CommandResult& out) {
-        auto* run = need_run(out);
-        if (!run) return;
-        ModulePtr institute = current_institute();
-        if (!institute) return out.fail("no research institute in this run");
-        const std::string what = a.size() > 1 ? a[1] : "";
-        if (what == "build" && a.size() == 4) {
-            std::int64_t id = 0, slot = 0;
-            if (!arg_int(a, 2, id, out) || !arg_int(a, 3, slot, out)) return;
-            if (slot != 1 && slot != 2) return out.fail("the build level button is 1 or 2");
-            auto rows = research_rows(*institute);
-            if (!research_build(rows, id, static_cast<int>(slot)))
-                return out.fail("research row " + a[2] + " is locked or unknown");
-        } else if (what == "level" && a.size() == 3) {
-            std::int64_t slot = 0;
-            if (!arg_int(a, 2, slot, out)) return;
-            if (slot == 1)
-                run->create_one_level = next_create_level(run->create_one_level);
-            else if (slot == 2)
-                run->create_two_level = next_create_level(run->create_two_level);
-            else
-                return out.fail("the level button is 1 or 2");
-        } else if (what == "help" && a.size() == 2) {
-            ctx().game.show_message_box(research_help_text, "");
-        } else if (!(what.empty() && a.size() == 1)) {
-            return out.fail("usage: research [build ID 1|2|level 1|2|help]");
-        }
-        research_json(*institute, *run, out);
-    });
+    t.add("research", "research [build ID 1|2|level 1|2]",
+          [&shell](const CommandArgs& a, CommandResult& out) {
+              auto* run = need_run(out);
+              if (!run) return;
+              ModulePtr institute = current_institute();
+              if (!institute) return out.fail("no research institute in this run");
+              const std::string what = a.size() > 1 ? a[1] : "";
+              if (what == "build" && a.size() == 4) {
+                  std::int64_t id = 0, slot = 0;
+                  if (!arg_int(a, 2, id, out) || !arg_int(a, 3, slot, out)) return;
+                  if (slot != 1 && slot != 2) return out.fail("the build level button is 1 or 2");
+                  auto rows = research_rows(*institute);
+                  const std::size_t shown = shell.messages.size();
+                  if (!research_build(rows, id, static_cast<int>(slot)))
+                      return out.fail(
+                          shown_reason(shell, shown, "research row " + a[2] + " is locked or unknown"));
+              } else if (what == "level" && a.size() == 3) {
+                  std::int64_t slot = 0;
+                  if (!arg_int(a, 2, slot, out)) return;
+                  if (slot == 1)
+                      run->create_one_level = next_create_level(run->create_one_level);
+                  else if (slot == 2)
+                      run->create_two_level = next_create_level(run->create_two_level);
+                  else
+                      return out.fail("the level button is 1 or 2");
+              } else if (what == "help" && a.size() == 2) {
+                  ctx().game.show_message_box(research_help_text, "");
+              } else if (!(what.empty() && a.size() == 1)) {
+                  return out.fail("usage: research [build ID 1|2|level 1|2|help]");
+              }
+              research_json(*institute, *run, out);
+          });
 
     t.add("wonders", "wonders [help]", [](const CommandArgs& a, CommandResult& out) {
         if (a.size() > 2 || (a.size() == 2 && a[1] != "help")) return out.fail("usage: wonders [help]");

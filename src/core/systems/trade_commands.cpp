@@ -2,6 +2,7 @@
 // shops' offers, purchases and refreshes, the bounty list and accepting.
 #include "core/game/commands.h"
 #include "core/game/services.h"
+#include "core/ports/recording_shell.h"
 #include "core/systems/trade.h"
 
 namespace fief {
@@ -96,7 +97,7 @@ nlohmann::ordered_json bounties_json() {
 
 }  // namespace
 
-void register_trade_commands(CommandTable& t, RecordingShell&) {
+void register_trade_commands(CommandTable& t, RecordingShell& shell) {
     t.add("orders", "orders", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 0, out, "orders") || !need_run(out)) return;
         out.data["orders"] = orders_json();
@@ -113,19 +114,21 @@ void register_trade_commands(CommandTable& t, RecordingShell&) {
         if (!arg_count(a, 1, out, "shop gold|bounty") || !need_run(out)) return;
         if (ShopPtr shop = arg_shop(a, 1, out)) out.data["shop"] = shop_json(*shop);
     });
-    t.add("buy", "buy gold|bounty N", [](const CommandArgs& a, CommandResult& out) {
+    t.add("buy", "buy gold|bounty N", [&shell](const CommandArgs& a, CommandResult& out) {
         std::size_t i = 0;
         if (!arg_count(a, 2, out, "buy gold|bounty N") || !need_run(out)) return;
         ShopPtr shop = arg_shop(a, 1, out);
         if (!shop || !arg_position(a, 2, shop->now_shop_data_list.size(), i, out)) return;
-        if (!shop_buy(*shop, i)) return out.fail("purchase refused");
+        const std::size_t shown = shell.messages.size();
+        if (!shop_buy(*shop, i)) return out.fail(shown_reason(shell, shown, "purchase refused"));
         out.data["shop"] = shop_json(*shop);
     });
-    t.add("refresh", "refresh gold|bounty", [](const CommandArgs& a, CommandResult& out) {
+    t.add("refresh", "refresh gold|bounty", [&shell](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 1, out, "refresh gold|bounty") || !need_run(out)) return;
         ShopPtr shop = arg_shop(a, 1, out);
         if (!shop) return;
-        if (!shop_manual_refresh(*shop)) return out.fail("refresh refused");
+        const std::size_t shown = shell.messages.size();
+        if (!shop_manual_refresh(*shop)) return out.fail(shown_reason(shell, shown, "refresh refused"));
         out.data["shop"] = shop_json(*shop);
     });
     t.add("bounties", "bounties", [](const CommandArgs& a, CommandResult& out) {

@@ -43,13 +43,15 @@ void register_combat_commands(CommandTable& t, RecordingShell& shell) {
         if (!arg_count(a, 0, out, "bout")) return;
         auto* run = need_main_screen(out);
         if (!run) return;
-        out.data["ran"] = next_bout_press();
+        const bool ran = next_bout_press();
+        out.data["ran"] = ran;
         out.data["waiting"] = shell.has_question() && !ctx().game.can_next_bout;
         if (auto* now = current_run()) {
             out.data["bout"] = now->bout();
             out.data["hp"] = now->hp();
             out.data["enemy_arr"] = now->enemy_arr.size();
         }
+        if (!ran) out.fail("the bout is still running: answer the open question first");
     });
     t.add("attack", "attack X Y", [](const CommandArgs& a, CommandResult& out) {
         Coord c;
