@@ -8,6 +8,7 @@
 
 #include "core/game/main_controller.h"
 #include "core/game/services.h"
+#include "core/history/recorder.h"
 #include "core/modules/module.h"
 #include "core/systems/battles.h"
 #include "core/systems/wonder_system.h"
@@ -83,6 +84,7 @@ void finish_bout(const std::shared_ptr<GameMainData>& keep) {
 
     run.bout_hp += static_cast<double>(run.hp_add);
     apply_accumulators(run);
+    history_bout_ended(run);
     s.game.can_next_bout = true;
 }
 
