@@ -1,5 +1,5 @@
 // Refused commands through the driver's command table: each one answers with its
-// reason and leaves the run record exactly as it was, down to its saved dump.
+// reason and leaves the run record and the meta exactly as they were.
 #include <functional>
 
 #include "core/fixture.h"
@@ -46,6 +46,44 @@ void mansion(World& w) {
     w.run().editc->edict_unlock = true;
 }
 
+// Enough of every store for any build.
+void rich(World& w) {
+    GameMainData& r = w.run();
+    r.set_max_source(100000);
+    for (auto set : {&GameMainData::set_cereal, &GameMainData::set_wood, &GameMainData::set_stone,
+                     &GameMainData::set_meat, &GameMainData::set_advanced_wood,
+                     &GameMainData::set_advanced_stone, &GameMainData::set_metal, &GameMainData::set_gold,
+                     &GameMainData::set_knowledge, &GameMainData::set_money_reward})
+        (r.*set)(10000);
+}
+
+// The end of bout 49 waiting on the wonder question.
+void wonder_question(World& w, CommandTable& t) {
+    w.run().spectacle_unlock = true;
+    run_ok(t, "wonder select 2");
+    w.run().set_bout(49);
+    run_ok(t, "bout");
+    w.game().end_frame();
+    ASSERT_TRUE(w.shell.has_question());
+}
+
+// The paths where two dumps differ, down to the first level below the top, so that
+// a failure names the fields a refusal touched rather than printing the records.
+std::string differences(const nlohmann::ordered_json& a, const nlohmann::ordered_json& b) {
+    std::string out;
+    for (auto it = a.begin(); it != a.end(); ++it) {
+        if (b.contains(it.key()) && b[it.key()] == *it) continue;
+        out += " " + it.key();
+        if (it->is_object() && b.contains(it.key()) && b[it.key()].is_object()) {
+            for (auto in = it->begin(); in != it->end(); ++in)
+                if (!b[it.key()].contains(in.key()) || b[it.key()][in.key()] != *in) out += "." + in.key();
+        }
+    }
+    for (auto it = b.begin(); it != b.end(); ++it)
+        if (!a.contains(it.key())) out += " +" + it.key();
+    return out;
+}
+
 const std::vector<Refusal>& refusals() {
     static const std::vector<Refusal> cases{
         // placement
@@ -60,6 +98,8 @@ const std::vector<Refusal>& refusals() {
          },
          "queue AANo4 3", "唯一建筑，无法建造多个"},
         {"an unknown class", 1, {}, "put 2 2 NoSuchClass 1", ""},
+        {"a level-5 farm put on a full board", 1, [](World& w, CommandTable&) { fill_board(w); },
+         "put 0 0 PNo1 5", ""},
         // build
         {"a build without resources", 1, [](World& w, CommandTable&) { no_stores(w); }, "build 11 1",
          "资源不足"},
@@ -89,6 +129,8 @@ const std::vector<Refusal>& refusals() {
         {"a drag from an empty cell", 1, {}, "drop 4 0 4 1", ""},
         {"a drag onto its own cell", 1, {}, "drop 0 0 0 0", ""},
         {"selling a module of no worth", 1, {}, "sell 0 0", "无法出售"},
+        {"selling an empty cell", 1, {}, "sell 4 3", ""},
+        {"deleting with nothing selected", 1, {}, "delete", ""},
         {"deleting a unique building", 2, [](World&, CommandTable& t) { run_ok(t, "select 0 3"); }, "delete",
          ""},
         {"a martial hall recruiting on a full board", 1,
@@ -115,8 +157,12 @@ const std::vector<Refusal>& refusals() {
         {"a bounty-shop purchase without points", 5, [](World& w, CommandTable&) { no_stores(w); },
          "buy bounty 1", ""},
         {"a shop this run does not have", 1, {}, "buy gold 1", ""},
+        {"a gold-shop purchase past the list", 2, [](World& w, CommandTable&) { rich(w); }, "buy gold 99", ""},
+        {"a bounty-shop refresh without points", 5, [](World& w, CommandTable&) { no_stores(w); },
+         "refresh bounty", ""},
         // orders and bounties
         {"delivering an order that is not fulfilled", 2, {}, "deliver 1", ""},
+        {"delivering an order that is not listed", 2, {}, "deliver 99", ""},
         {"accepting a bounty that is not listed", 5, {}, "accept 99", ""},
         {"accepting a bounty of an unknown enemy", 5,
          [](World& w, CommandTable&) { w.run().money_reward_arr.front()->task_object_one = "无此敌人"; },
@@ -126,6 +172,9 @@ const std::vector<Refusal>& refusals() {
          "资源不足"},
         {"an edict while edicts are locked", 1, [](World& w, CommandTable&) { w.put(3, 3, "AANo1", 1); },
          "edict 3 3 1", ""},
+        {"an edict from a cell without the mansion", 1, [](World& w, CommandTable&) { mansion(w); },
+         "edict 4 3 1", ""},
+        {"an edict that does not exist", 1, [](World& w, CommandTable&) { mansion(w); }, "edict 3 3 5", ""},
         {"an edict that is still running", 1,
          [](World& w, CommandTable& t) {
              mansion(w);
@@ -142,10 +191,43 @@ const std::vector<Refusal>& refusals() {
          },
          "research build 40 1", "资源不足"},
         {"a research level button that does not exist", 3, {}, "research level 3", ""},
+        {"research with no institute", 1, {}, "research build 40 1", ""},
+        {"an unlocked research row on a full board", 3,
+         [](World& w, CommandTable&) {
+             w.run().one_only_dic.find("研究院")->get()->up_level(1);
+             rich(w);
+             fill_board(w);
+         },
+         "research build 40 1", "领地已满"},
+        // knowledge
+        {"a knowledge draw without knowledge", 1, [](World& w, CommandTable&) { no_stores(w); },
+         "knowledge draw", "知识不足"},
+        {"taking knowledge that was not drawn", 1, {}, "knowledge take 1", ""},
+        // taps on nothing
+        {"a tap on an empty cell", 1, {}, "tap 4 3", ""},
+        {"a select on an empty cell", 1, {}, "select 4 3", ""},
+        {"a click on an empty cell", 1, {}, "click 4 3", ""},
         // wonders and stages
         {"an unknown wonder", 1, {}, "wonder select 999", ""},
         {"a stage attack by a building", 1, {}, "attack 0 0", ""},
         {"a stage attack from an empty cell", 1, {}, "attack 4 3", ""},
+        {"a bout while the wonder question waits", 1, wonder_question, "bout", ""},
+        // the meta: the intensify screen and the difficulty list
+        {"an intensify draw without gemstones", 1, {}, "draw", "宝石不足"},
+        {"choosing with no draw open", 1, {}, "choose 1", ""},
+        {"a choice the gemstones no longer pay", 1,
+         [](World& w, CommandTable& t) {
+             run_ok(t, "gemstones 100");
+             run_ok(t, "intensify 2");
+             run_ok(t, "draw");
+             w.game().set_gemstone(0);
+         },
+         "choose 1", "宝石不足"},
+        {"an unknown difficulty", 1, {}, "difficulty choose 20", ""},
+        {"the beginners' difficulty once another was passed", 2,
+         [](World& w, CommandTable&) { w.game().need_save_dic()["通过难度新手"] = 1; }, "difficulty choose 1", ""},
+        {"owning an upgrade that does not exist", 1, {}, "own 999999", ""},
+        {"gemstones past the limit", 1, {}, "gemstones 9223372036854775807", ""},
     };
     return cases;
 }
@@ -161,7 +243,8 @@ TEST(Refusals, LeaveTheRunRecordAsItWasAndSayWhy) {
         w.game().end_frame();
         w.shell.clear_log();
         const auto run = w.game().game_main_data;
-        const std::string before = JsonWriter().write(*run).dump();
+        const auto before = JsonWriter().write(*run);
+        const auto meta_before = t.run("meta").data;
 
         CommandResult r = t.run(c.line);
         w.game().end_frame();
@@ -176,7 +259,12 @@ TEST(Refusals, LeaveTheRunRecordAsItWasAndSayWhy) {
             EXPECT_EQ(w.shell.messages[0].text, c.reason) << c.line;
         }
         EXPECT_EQ(w.game().game_main_data, run) << c.line << " replaced the run";
-        EXPECT_EQ(JsonWriter().write(*run).dump(), before) << c.line << " changed the run";
+        // Compared as text: a NaN field is unequal to itself as a value.
+        const auto after = JsonWriter().write(*run);
+        EXPECT_EQ(after.dump(), before.dump()) << c.line << " changed the run:" << differences(before, after);
+        const auto meta_after = t.run("meta").data;
+        EXPECT_EQ(meta_after.dump(), meta_before.dump())
+            << c.line << " changed the meta:" << differences(meta_before, meta_after);
     }
 }
 

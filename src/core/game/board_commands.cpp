@@ -167,8 +167,10 @@ void register_board_commands(CommandTable& t, RecordingShell&) {
         if (!arg_coord(a, 1, at, out)) return;
         ModulePtr m = make_at_level(a[3], a[4], out);
         if (!m) return;
-        out.data["placed"] = ctx().tool_manager.add_cell(at, m);
+        const bool placed = ctx().tool_manager.add_cell(at, m);
+        out.data["placed"] = placed;
         if (auto cell = ctx().tool_manager.select_cell(m)) out.data["at"] = coord_key(cell->coordinate);
+        if (!placed) out.fail("no free cell for " + a[3]);
     });
     t.add("queue", "queue CLASS LEVEL", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 2, out, "queue CLASS LEVEL")) return;

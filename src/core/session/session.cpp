@@ -174,7 +174,9 @@ CommandResult Session::run(const Command& command) {
     ToolManager& tools = ctx().tool_manager;
     std::visit(Overloaded{
                    [&](const cmd::Tap& c) {
-                       if (board_cell(c.at, out)) out.data["acted"] = tap_cell(c.at);
+                       if (!board_cell(c.at, out)) return;
+                       out.data["acted"] = tap_cell(c.at);
+                       if (!out.data["acted"]) out.fail("the cell is empty");
                    },
                    [&](const cmd::Click& c) {
                        if (!board_cell(c.at, out)) return;
@@ -182,7 +184,9 @@ CommandResult Session::run(const Command& command) {
                        tap_cell(c.at);
                    },
                    [&](const cmd::Select& c) {
-                       if (board_cell(c.at, out)) out.data["acted"] = select_cell_at(c.at);
+                       if (!board_cell(c.at, out)) return;
+                       out.data["acted"] = select_cell_at(c.at);
+                       if (!out.data["acted"]) out.fail("the cell is empty");
                    },
                    [&](const cmd::Press& c) {
                        if (board_cell(c.at, out)) long_press_cell(c.at);
@@ -273,6 +277,7 @@ CommandResult Session::run(const Command& command) {
                            case cmd::KnowledgeAct::draw:
                                if (d.offering()) return out.fail("two options are pending: take one first");
                                out.data["drawn"] = d.draw();
+                               if (!out.data["drawn"]) return out.fail("nothing was drawn");
                                break;
                            case cmd::KnowledgeAct::take:
                                if (c.option != 1 && c.option != 2)
