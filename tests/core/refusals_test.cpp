@@ -212,6 +212,16 @@ const std::vector<Refusal>& refusals() {
         {"a stage attack by a building", 1, {}, "attack 0 0", ""},
         {"a stage attack from an empty cell", 1, {}, "attack 4 3", ""},
         {"a bout while the wonder question waits", 1, wonder_question, "bout", ""},
+        // the driver's own writes and malformed gestures
+        {"a store set beyond what it can hold", 1, {}, "set gold 1e300", ""},
+        {"a life set to a non-number", 1, {}, "set hp nan", ""},
+        {"a store set to a text", 1, {}, "set wood abc", ""},
+        {"a board side set to zero", 1, {}, "set wide 0", ""},
+        {"a field that does not exist", 1, {}, "set no_such_field 1", ""},
+        {"a hold of no finite length", 1, {}, "hold 0 0 nan", ""},
+        {"a put off the board", 1, {}, "put 9 9 PNo1 1", ""},
+        {"an answer with no question open", 1, {}, "answer yes", ""},
+        {"an undo with nothing to undo", 1, {}, "undo", ""},
         // the meta: the intensify screen and the difficulty list
         {"an intensify draw without gemstones", 1, {}, "draw", "宝石不足"},
         {"choosing with no draw open", 1, {}, "choose 1", ""},
