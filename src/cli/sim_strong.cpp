@@ -115,7 +115,7 @@ Habits draw_habits(std::uint64_t seed, const std::string& only) {
     const bool rush = h.plan == Plan::cavalry;
     h.target = rush ? pick(4, 5) : 5;
     h.reserve = pick(2, 4);
-    h.chain_bout = rush ? pick(8, 12) : pick(12, 20);
+    h.chain_bout = rush ? pick(20, 28) : pick(28, 36);
     h.top_chain = rush ? pick(4, 5) : 5;
     h.land_bout = pick(6, 16);
     h.lands = pick(1, 2);
