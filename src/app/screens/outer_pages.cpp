@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "app/app.h"
 #include "app/app_window.h"
@@ -29,6 +30,16 @@ QPushButton* menu_button(const QString& text, const char* name, QWidget* parent)
     b->setFocusPolicy(Qt::NoFocus);
     b->setMinimumHeight(52);
     return b;
+}
+
+// The end and win screens open the history on the run just played.
+void add_history_link(App& app, QWidget* page, QVBoxLayout* lay) {
+    auto* run = current_run();
+    if (!run || !run->run_log || !run->run_log->recorded) return;
+    auto* b = menu_button("📈 本局战绩", "runHistoryButton", page);
+    lay->addWidget(b);
+    QObject::connect(b, &QPushButton::pressed, page,
+                     [&app, id = run->run_log->id] { app.services().game.open_page("home/history", id); });
 }
 
 // The settings file keeps what the buses hold.
@@ -121,7 +132,18 @@ HomePage::HomePage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     achievements_ = menu_button("🏆 成就", "achievementsButton", menu_);
     settings_ = menu_button("⚙️ 设置", "settingsButton", menu_);
     exit_ = menu_button("🚪 退出游戏", "exitButton", menu_);
-    for (auto* b : {start_, upgrade_, achievements_, settings_, exit_}) menu_lay->addWidget(b);
+    for (auto* b : {start_, upgrade_, achievements_}) menu_lay->addWidget(b);
+    // The two books of the player's own: past runs and everything met so far.
+    auto* books = new QHBoxLayout;
+    books->setSpacing(12);
+    for (auto [text, name, page] : {std::tuple{"📜 战绩", "historyButton", "home/history"},
+                                    std::tuple{"📖 图鉴", "encyclopediaButton", "home/encyclopedia"}}) {
+        auto* b = menu_button(text, name, menu_);
+        books->addWidget(b);
+        connect(b, &QPushButton::pressed, this, [this, page = std::string(page)] { app_.services().game.open_page(page); });
+    }
+    menu_lay->addLayout(books);
+    for (auto* b : {settings_, exit_}) menu_lay->addWidget(b);
     lay->addWidget(menu_);
     lay->addStretch(2);
 
@@ -239,6 +261,7 @@ EndPage::EndPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     lay->addWidget(run_info);
     lay->addSpacing(24);
     lay->addWidget(video_);
+    add_history_link(app_, this, lay);
     lay->addWidget(back_);
     lay->addStretch(2);
     connect(back_, &QPushButton::pressed, this, [this] {
@@ -293,6 +316,7 @@ WinPage::WinPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     lay->addWidget(title);
     lay->addWidget(summary_);
     lay->addSpacing(24);
+    add_history_link(app_, this, lay);
     lay->addWidget(back_);
     lay->addStretch(2);
     connect(back_, &QPushButton::pressed, this, [] { leave_run(false); });

@@ -2,6 +2,7 @@
 #include "app/app_window.h"
 #include "app/screens/construction_page.h"
 #include "app/screens/difficulty_page.h"
+#include "app/screens/history/history_page.h"
 #include "app/screens/intensify_page.h"
 #include "app/screens/main_page.h"
 #include "app/screens/outer_pages.h"
@@ -29,6 +30,9 @@ void register_screens(AppWindow& w) {
     w.page_factories["home/intensify_page"] = make<IntensifyScreen>();
     w.page_factories["page/Construction/construction_page"] = make<ConstructionPage>();
     w.page_factories["page/enemy_precious_whow/enemy_precious_show"] = make<ThreatPage>();
+    w.page_factories["home/history"] = [](App& app, QWidget* parent, const std::string& run) -> QWidget* {
+        return new HistoryPage(app, parent, run);
+    };
     pages::register_pages(w);
 }
 

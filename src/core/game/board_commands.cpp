@@ -129,7 +129,7 @@ nlohmann::ordered_json module_json(const ModulePtr& m, bool with_desc) {
     return j;
 }
 
-void register_board_commands(CommandTable& t, RecordingShell& shell) {
+void register_board_commands(CommandTable& t, RecordingShell&) {
     t.add("new", "new [LEVEL]", [](const CommandArgs& a, CommandResult& out) {
         std::shared_ptr<DifficultyBuff> d;
         if (a.size() > 2) return out.fail("usage: new [LEVEL]");
@@ -162,12 +162,7 @@ void register_board_commands(CommandTable& t, RecordingShell& shell) {
         run->set_enemy();
         out.data["waiting"] = run->enemy_arr.size();
     });
-    t.add("drop", "drop X1 Y1 X2 Y2", [](const CommandArgs& a, CommandResult& out) {
-        Coord from, to;
-        if (!arg_count(a, 4, out, "drop X1 Y1 X2 Y2") || !need_run(out)) return;
-        if (!arg_coord(a, 1, from, out) || !arg_coord(a, 3, to, out)) return;
-        out.data["result"] = drop_result_name(drop_cell(from, to));
-    });
+    t.add("drop", "drop X1 Y1 X2 Y2", player_verb(t));
     t.add("set", "set FIELD VALUE", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 2, out, "set FIELD VALUE")) return;
         auto* run = need_run(out);
@@ -228,54 +223,16 @@ void register_board_commands(CommandTable& t, RecordingShell& shell) {
         if (!arg_count(a, 1, out, "seed N") || !arg_int(a, 1, n, out)) return;
         ctx().tool_manager.random.reseed(static_cast<std::uint64_t>(n));
     });
-    t.add("answer", "answer yes|no", [&shell](const CommandArgs& a, CommandResult& out) {
-        if (!arg_count(a, 1, out, "answer yes|no")) return;
-        if (a[1] != "yes" && a[1] != "no") return out.fail("usage: answer yes|no");
-        if (!shell.answer(a[1] == "yes")) out.fail("no question is open");
-    });
-    t.add("tap", "tap X Y", [](const CommandArgs& a, CommandResult& out) {
-        Coord c;
-        if (!arg_count(a, 2, out, "tap X Y") || !need_run(out) || !arg_coord(a, 1, c, out)) return;
-        out.data["acted"] = tap_cell(c);
-    });
-    t.add("click", "click X Y", [](const CommandArgs& a, CommandResult& out) {
-        Coord c;
-        if (!arg_count(a, 2, out, "click X Y") || !need_run(out) || !arg_coord(a, 1, c, out)) return;
-        if (!select_cell_at(c)) return out.fail("the cell is empty");
-        tap_cell(c);
-    });
-    t.add("select", "select X Y", [](const CommandArgs& a, CommandResult& out) {
-        Coord c;
-        if (!arg_count(a, 2, out, "select X Y") || !need_run(out) || !arg_coord(a, 1, c, out)) return;
-        out.data["acted"] = select_cell_at(c);
-    });
-    t.add("hold", "hold X Y SECONDS", [](const CommandArgs& a, CommandResult& out) {
-        Coord c;
-        if (!arg_count(a, 3, out, "hold X Y SECONDS") || !need_run(out) || !arg_coord(a, 1, c, out)) return;
-        const auto value = nlohmann::json::parse(a[3], nullptr, false);
-        if (value.is_discarded() || !value.is_number()) return out.fail("not a number: " + a[3]);
-        const double seconds = value.get<double>();
-        if (!std::isfinite(seconds) || seconds < 0 || seconds > 600)
-            return out.fail("SECONDS must be 0..600");
-        // The cell view's timer: first repetition past 0.5 s, then one every 0.2 s.
-        std::int64_t presses = 0;
-        for (double timer = seconds; timer > 0.5 + 1e-9; timer -= 0.2) {
-            long_press_cell(c);
-            ++presses;
-            if (!ctx().tool_manager.module_at(c)) break;
-        }
-        select_cell_at(c);
-        out.data["long_presses"] = presses;
-    });
-    t.add("delete", "delete", [](const CommandArgs& a, CommandResult& out) {
-        if (!arg_count(a, 0, out, "delete") || !need_run(out)) return;
-        delete_selected();
-    });
-    t.add("sell", "sell X Y", [](const CommandArgs& a, CommandResult& out) {
-        Coord c;
-        if (!arg_count(a, 2, out, "sell X Y") || !need_run(out) || !arg_coord(a, 1, c, out)) return;
-        sell_cell(c);
-    });
+    // The gestures and the answer to a question are player commands.
+    t.add("answer", "answer yes|no", player_verb(t));
+    t.add("tap", "tap X Y", player_verb(t));
+    t.add("click", "click X Y", player_verb(t));
+    t.add("select", "select X Y", player_verb(t));
+    t.add("press", "press X Y", player_verb(t));
+    t.add("hold", "hold X Y SECONDS", player_verb(t));
+    t.add("delete", "delete", player_verb(t));
+    t.add("sell", "sell X Y", player_verb(t));
+    t.add("undo", "undo", player_verb(t));
 }
 
 }  // namespace fief

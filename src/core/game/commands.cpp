@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/game/services.h"
+#include "core/ports/recording_shell.h"
 
 namespace fief {
 
@@ -85,8 +86,22 @@ bool arg_count(const CommandArgs& a, std::size_t n, CommandResult& out, const st
     return true;
 }
 
+CommandFn player_verb(const CommandTable& t,
+                      std::function<void(const CommandArgs& a, CommandResult& out)> view) {
+    std::shared_ptr<Session> session = t.session();
+    return [session, view = std::move(view)](const CommandArgs& a, CommandResult& out) {
+        if (!session) return out.fail("no session to run " + a[0]);
+        std::string why;
+        auto c = parse_command(a, why);
+        if (!c) return out.fail(why);
+        out = session->apply(*c);
+        if (out.ok && view) view(a, out);
+    };
+}
+
 CommandTable all_commands(RecordingShell& shell) {
-    CommandTable t;
+    CommandTable t(std::make_shared<Session>([&shell](bool yes) { return shell.answer(yes); },
+                                             [&shell] { return shell.question(); }));
     register_board_commands(t, shell);
     register_economy_commands(t, shell);
     register_combat_commands(t, shell);

@@ -29,6 +29,16 @@ void Game::set_need_save_dic(nlohmann::json m) {
     write_meta();
 }
 
+void Game::note_met(const std::vector<std::string>& classes) {
+    bool fresh = false;
+    for (const std::string& c : classes) {
+        if (c.empty() || met_dic_.contains(c)) continue;
+        met_dic_[c] = 1;
+        fresh = true;
+    }
+    if (fresh) write_meta();
+}
+
 void Game::restore_meta(std::int64_t gemstone, IdCountMap intensify, std::shared_ptr<SpectacleMap> spectacles,
                         nlohmann::json need_save) {
     gemstone_ = gemstone;
@@ -37,7 +47,9 @@ void Game::restore_meta(std::int64_t gemstone, IdCountMap intensify, std::shared
     need_save_dic_ = need_save.is_object() ? std::move(need_save) : nlohmann::json::object();
 }
 
-void Game::show_error_message(const std::string& message) { ctx().shell.show_error_message(message); }
+void Game::show_error_message(const std::string& message) {
+    ctx().shell.show_error_message(message);
+}
 
 void Game::show_message_box(const std::string& message, const std::string& title) {
     ctx().shell.show_message_box(message, title);
@@ -56,6 +68,8 @@ void Game::setScene(const std::string& scene) {
     ctx().shell.set_scene(scene);
 }
 
-void Game::open_page(const std::string& page, const std::string& arg) { ctx().shell.open_page(page, arg); }
+void Game::open_page(const std::string& page, const std::string& arg) {
+    ctx().shell.open_page(page, arg);
+}
 
 }  // namespace fief

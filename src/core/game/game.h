@@ -36,6 +36,10 @@ public:
     void set_intensify_id_dic(IdCountMap m);
     void set_spectacle_id_dic(std::shared_ptr<SpectacleMap> m);
     void set_need_save_dic(nlohmann::json m);
+    // Module classes met in any run, for the encyclopedia; meeting a new one writes the meta save.
+    const CountMap& met_dic() const { return met_dic_; }
+    void note_met(const std::vector<std::string>& classes);
+    void restore_met(CountMap m) { met_dic_ = std::move(m); }
 
     // Loading the meta save sets the values without writing them back.
     void restore_meta(std::int64_t gemstone, IdCountMap intensify, std::shared_ptr<SpectacleMap> spectacles,
@@ -66,6 +70,7 @@ private:
     IdCountMap intensify_id_dic_;
     std::shared_ptr<SpectacleMap> spectacle_id_dic_ = std::make_shared<SpectacleMap>();
     nlohmann::json need_save_dic_ = nlohmann::json::object();
+    CountMap met_dic_;
 };
 
 }  // namespace fief

@@ -10,6 +10,7 @@
 #include "core/game/event_manager.h"
 #include "core/game/game.h"
 #include "core/game/tool_manager.h"
+#include "core/history/run_history.h"
 #include "core/ports/ad_service.h"
 #include "core/ports/clock.h"
 #include "core/ports/shell.h"
@@ -61,6 +62,7 @@ public:
     ToolManager tool_manager;
     ItemManager item_manager;
     SaveGameManager save_game_manager;
+    RunHistory run_history;
 };
 
 // The current services context; services_if_any() is null when none exists.
@@ -70,7 +72,8 @@ Services* services_if_any();
 // The current run record, or null between runs.
 GameMainData* current_run();
 
-// The data folder shipped with the game: beside the executable, else the source tree.
+// The data folder shipped with the game: beside the executable (the build
+// folder), else in the installed content folder, else the source tree.
 std::filesystem::path default_data_dir(const std::filesystem::path& executable);
 
 }  // namespace fief

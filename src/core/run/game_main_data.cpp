@@ -237,6 +237,7 @@ void GameMainData::visit_fields(FieldVisitor& v) {
     F(spectacle_unlock);
     if (v.reading() && !spectacle_id_dic) spectacle_id_dic = std::make_shared<SpectacleMap>();
     if (spectacle_id_dic) visit_record(v, "spectacle_id_dic", *spectacle_id_dic);
+    visit_record(v, "run_log", run_log);
 #undef F
 #undef P
 }

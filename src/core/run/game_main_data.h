@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/history/run_log.h"
 #include "core/run/cell.h"
 #include "core/save/record.h"
 #include "core/systems/battles.h"
@@ -162,6 +163,8 @@ public:
     std::shared_ptr<Spectacle> now_spectacle;
     bool spectacle_unlock = false;
     std::shared_ptr<SpectacleMap> spectacle_id_dic;
+    // The run's samples for its history entry.
+    std::shared_ptr<RunLog> run_log = std::make_shared<RunLog>();
 
     // Set once the life rule ended the run; not saved.
     bool run_over = false;

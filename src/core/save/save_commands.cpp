@@ -5,6 +5,7 @@
 
 #include "core/game/commands.h"
 #include "core/game/services.h"
+#include "core/history/recorder.h"
 #include "core/ports/recording_shell.h"
 #include "core/ports/scripted_ad_service.h"
 #include "core/run/limits.h"
@@ -123,7 +124,21 @@ void register_save_commands(CommandTable& t, RecordingShell& shell) {
     t.add("restart", "restart", [page](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 0, out, "restart")) return;
         page->reset();
+        history_run_left(current_run());
         ctx().save_game_manager.game_re_statr();
+    });
+    // The run history: how many runs it keeps and the newest one.
+    t.add("history", "history", [](const CommandArgs& a, CommandResult& out) {
+        if (!arg_count(a, 0, out, "history")) return;
+        Services& s = ctx();
+        const HistoryData& h = s.run_history.data();
+        out.data["runs"] = h.runs.size();
+        out.data["met"] = s.game.met_dic().size();
+        if (h.runs.empty()) return;
+        const RunEntry& e = h.runs.back();
+        out.data["last"] = {{"result", run_result_key(e.result)}, {"cause", e.cause},
+                            {"bouts", e.bouts},                   {"stages_beaten", e.stages_beaten},
+                            {"gemstones", e.gemstones},           {"samples", e.series.size()}};
     });
     t.add("gemstones", "gemstones N", [](const CommandArgs& a, CommandResult& out) {
         if (arg_count(a, 1, out, "gemstones N")) set_gemstones(a[1], out);

@@ -462,6 +462,7 @@ bool SaveGameManager::save_game_data() {
     meta.intensify_id_dic = game.intensify_id_dic();
     if (game.spectacle_id_dic()) meta.spectacle_id_dic = *game.spectacle_id_dic();
     meta.need_save_dic = game.need_save_dic();
+    meta.met_dic = game.met_dic();
     std::string text = envelope(meta_format, meta_version, to_json(meta, true), 1);
 
     if (auto old = read_file(meta_save_path())) {
@@ -548,6 +549,7 @@ void SaveGameManager::init_gmae() {
         }
     }
     merge_wonders(meta.spectacle_id_dic);
+    ctx().game.restore_met(std::move(meta.met_dic));
     ctx().game.restore_meta(meta.gemstone, std::move(meta.intensify_id_dic),
                             std::make_shared<SpectacleMap>(std::move(meta.spectacle_id_dic)),
                             std::move(meta.need_save_dic));

@@ -22,6 +22,8 @@ struct GameSaveData : Record {
     IdCountMap intensify_id_dic;
     SpectacleMap spectacle_id_dic;
     nlohmann::json need_save_dic = nlohmann::json::object();
+    // Module classes met in any run; saves from before it load with none met.
+    CountMap met_dic;
 
     std::string class_name() const override { return "GameSaveData"; }
     void visit_fields(FieldVisitor& v) override {
@@ -31,6 +33,7 @@ struct GameSaveData : Record {
         v.field("intensify_id_dic", intensify_id_dic);
         visit_record(v, "spectacle_id_dic", spectacle_id_dic);
         v.field("need_save_dic", need_save_dic);
+        v.field("met_dic", met_dic);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/game/services.h"
 #include "core/modules/module.h"
 #include "core/modules/registry.h"
+#include "core/history/recorder.h"
 #include "core/systems/end_of_run.h"
 #include "core/util/format.h"
 
@@ -101,6 +102,7 @@ void win_run(GameMainData& run) {
     }
     // Settle the run as the end screen does, so the same win cannot be loaded and collected again.
     settle_run(run);
+    history_run_finished(run, RunResult::won);
     game.setScene("home/win_page");
 }
 

@@ -1,6 +1,7 @@
 #include "core/systems/end_of_run.h"
 
 #include "core/game/services.h"
+#include "core/history/recorder.h"
 #include "core/util/format.h"
 
 namespace fief {
@@ -39,11 +40,15 @@ std::int64_t settle_run(GameMainData& run) {
 
 void leave_run(bool keep_save) {
     SaveGameManager& saves = ctx().save_game_manager;
+    if (!keep_save) history_run_left(current_run());
     keep_save ? saves.game_re_statr_two() : saves.game_re_statr();
 }
 
 EndController::EndController() {
-    if (auto* run = current_run()) earned = settle_run(*run);
+    if (auto* run = current_run()) {
+        earned = settle_run(*run);
+        history_run_finished(*run, RunResult::lost);
+    }
 }
 
 void EndController::offer_video() {

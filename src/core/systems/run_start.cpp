@@ -3,6 +3,7 @@
 #include "core/systems/run_start.h"
 
 #include "core/game/services.h"
+#include "core/history/recorder.h"
 
 namespace fief {
 
@@ -57,6 +58,7 @@ void ToolManager::game_start_init() {
 
 void start_run(std::shared_ptr<DifficultyBuff> difficulty) {
     Game& game = ctx().game;
+    history_before_new_run();
     game.difficultyBuff = std::move(difficulty);
     // A run left while a bout or a placement was open must not lock the next one.
     game.can_next_bout = true;
@@ -65,6 +67,7 @@ void start_run(std::shared_ptr<DifficultyBuff> difficulty) {
     game.game_main_data = nullptr;
     ctx().tool_manager.game_start_init();
     game.setScene("page/main");
+    if (game.game_main_data) history_run_began(*game.game_main_data);
 }
 
 }  // namespace fief

@@ -8,6 +8,7 @@
 
 #include "core/game/main_controller.h"
 #include "core/game/services.h"
+#include "core/history/recorder.h"
 #include "core/modules/module.h"
 #include "core/systems/battles.h"
 #include "core/systems/wonder_system.h"
@@ -31,8 +32,8 @@ void apply_accumulators(GameMainData& run) {
     run.add_wood(run.bout_wood);
     run.add_stone(run.bout_stone);
     run.add_knowledge(run.bout_knowledge + run.knowledge_add);
-    // The metal-output bonus lands in the fine-food store.
-    run.add_meat(run.bout_meat + run.metal_add);
+    run.add_meat(run.bout_meat);
+    run.add_metal(run.metal_add);
     run.add_advanced_wood(run.bout_advanced_wood);
     run.add_advanced_stone(run.bout_advanced_stone);
 }
@@ -83,6 +84,7 @@ void finish_bout(const std::shared_ptr<GameMainData>& keep) {
 
     run.bout_hp += static_cast<double>(run.hp_add);
     apply_accumulators(run);
+    history_bout_ended(run);
     s.game.can_next_bout = true;
 }
 

@@ -45,19 +45,28 @@ ModulePtr copy_module(const ModulePtr& m) {
     return JsonReader().module(nlohmann::json::parse(JsonWriter().module(m).dump()));
 }
 
+std::optional<double> wave_budget(const GameMainData& run, std::int64_t b) {
+    if (b < 10 || run.add_enemy_bout <= 0) return std::nullopt;
+    const std::int64_t c = b - 10;
+    if (c % run.add_enemy_bout != 0) return std::nullopt;
+    const std::int64_t index = c / run.add_enemy_bout + 1;
+    double need = static_cast<double>(index) * (run.add_enemy_add_strength + run.enemy_base_cp_add) +
+                  run.enemy_base_cp + run.add_enemy_base_strength;
+    // Past the bound the wave is already at its largest count and life; the budget
+    // is kept in the run's history too, so it stays a number a save holds.
+    return std::min(need + need * static_cast<double>(b / 30), static_cast<double>(limits::amount));
+}
+
 ModuleList compose_wave(std::int64_t b) {
     ModuleList wave;
     auto* run = current_run();
-    if (!run || b < 10 || run->add_enemy_bout <= 0) return wave;
-    const std::int64_t c = b - 10;
-    if (c % run->add_enemy_bout != 0) return wave;
-    const std::int64_t index = c / run->add_enemy_bout + 1;
+    if (!run) return wave;
+    const auto budget = wave_budget(*run, b);
+    if (!budget) return wave;
     // Late bouts would ask for levels and counts beyond what a run can hold.
     const std::int64_t max_level = std::min<std::int64_t>(b / 30 + 1, limits::module_level);
     const std::int64_t min_level = std::max<std::int64_t>(1, max_level - 2);
-    double need = static_cast<double>(index) * (run->add_enemy_add_strength + run->enemy_base_cp_add) +
-                  run->enemy_base_cp + run->add_enemy_base_strength;
-    need += need * static_cast<double>(b / 30);
+    double need = *budget;
 
     const ItemManager& items = ctx().item_manager;
     ModuleList side;

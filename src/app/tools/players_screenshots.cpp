@@ -1,0 +1,85 @@
+// fiefdom-player-screenshots: plays a few short runs offscreen so that the run
+// history has something to show, then writes the history list, one run's
+// charts and the encyclopedia as PNGs.
+#include <QApplication>
+#include <QPushButton>
+#include <filesystem>
+
+#include "app/app.h"
+#include "app/app_window.h"
+#include "app/screens/history/history_page.h"
+#include "app/tools/shot_kit.h"
+#include "core/modules/registry.h"
+#include "core/systems/end_of_run.h"
+#include "core/systems/run_start.h"
+#include "core/turn/bout_cycle.h"
+
+namespace {
+
+using fief::app::shots::settle;
+using fief::app::shots::shot;
+
+// A run with a few producers and a soldier now and then, played until it falls or `bouts` pass.
+void play(fief::app::App& app, std::int64_t level, int bouts, bool leave) {
+    fief::Services& s = app.services();
+    auto& levels = s.item_manager.difficulty_dic;
+    fief::start_run(levels.count(level) ? levels[level] : nullptr);
+    settle(app);
+    auto put = [&](const char* cls, std::int64_t lv) {
+        auto* run = s.game.game_main_data.get();
+        if (!run || !s.tool_manager.isHavespace()) return;
+        if (auto m = fief::module_registry().make(cls)) {
+            m->up_level(lv);
+            if (auto at = s.tool_manager.find_nearest_empty_coordinate({0, 0}))
+                s.tool_manager.add_cell(*at, m);
+        }
+    };
+    put("PNo1", 2);
+    put("PNo5", 2);
+    for (int b = 0; b < bouts; ++b) {
+        auto run = s.game.game_main_data;
+        if (!run || s.game.currentScene != "page/main") break;
+        if (b % 6 == 0) put("SNo1", 1 + b / 12);
+        fief::next_bout_press();
+        settle(app);
+    }
+    if (leave && s.game.currentScene == "page/main") fief::leave_run(false);
+    settle(app);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    fief::app::shots::Setup setup(argc, argv, "fiefdom-player-screenshots", 11);
+    fief::app::install_style(setup.cfg.assets_dir);
+    fief::app::App app(setup.cfg);
+    auto& w = app.window();
+    w.resize(450, 800);
+    w.show();
+    fief::Services& s = app.services();
+
+    setup.clock.set_date("2026-03-02");
+    play(app, 2, 200, false);
+    setup.clock.set_date("2026-03-04");
+    play(app, 3, 25, true);
+    setup.clock.set_date("2026-03-05");
+    play(app, 5, 200, false);
+    s.game.setScene("home/home");
+    settle(app);
+
+    s.game.open_page("home/history", "");
+    shot(app, setup.out, "players_history");
+    if (auto* page = w.page<fief::app::HistoryPage>()) {
+        if (!page->run_buttons().empty()) page->run_buttons().back()->click();
+        shot(app, setup.out, "players_run_charts");
+        page->close_page();
+    }
+    settle(app);
+    w.resize(360, 640);
+    s.game.open_page("home/history",
+                     s.run_history.data().runs.empty() ? "" : s.run_history.data().runs.front().id);
+    shot(app, setup.out, "players_run_charts_small");
+    return 0;
+}
