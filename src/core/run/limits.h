@@ -4,6 +4,7 @@
 // is a state its save reader accepts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace fief::limits {
@@ -19,6 +20,9 @@ inline constexpr std::int64_t module_level = 1000;
 // make the queue grow without bound.
 inline constexpr std::int64_t modules_per_action = 100;
 inline constexpr std::int64_t bout = 1'000'000;
+// Modules waiting for a free cell, and the enemies of one wave: more than a full
+// board holds. The reader takes ten times as many entries in a list.
+inline constexpr std::size_t queue = 1000;
 // Territory life, its cap, and the life of any enemy.
 inline constexpr double life = 1e12;
 // Any store, counter or cap of the run, experience, and the permanent gemstones.

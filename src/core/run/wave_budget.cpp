@@ -1,6 +1,9 @@
 #include "core/run/wave_budget.h"
 
+#include <algorithm>
+
 #include "core/run/game_main_data.h"
+#include "core/run/limits.h"
 
 namespace fief {
 
@@ -11,7 +14,9 @@ std::optional<double> wave_budget(const GameMainData& run, std::int64_t b) {
     const std::int64_t index = c / run.add_enemy_bout + 1;
     double need = static_cast<double>(index) * (run.add_enemy_add_strength + run.enemy_base_cp_add) +
                   run.enemy_base_cp + run.add_enemy_base_strength;
-    return need + need * static_cast<double>(b / 30);
+    // Past the bound the wave is already at its largest count and life; the budget
+    // is kept in the run's history too, so it stays a number a save holds.
+    return std::min(need + need * static_cast<double>(b / 30), static_cast<double>(limits::amount));
 }
 
 }  // namespace fief
