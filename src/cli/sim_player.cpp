@@ -16,6 +16,7 @@ Session::Session(const SimOptions& o, std::uint64_t seed, const std::filesystem:
     services.error_log.echo = false;
     services.save_game_manager.autosave = false;  // a simulated run is never resumed
     services.run_history.enabled = false;         // nor one of the player's runs
+    services.save_game_manager.write_meta = false;  // the meta values stay in memory
 }
 
 CommandResult Session::cmd(const std::string& line) {

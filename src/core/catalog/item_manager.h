@@ -21,7 +21,10 @@ namespace fief {
 
 class ItemManager {
 public:
-    // Runs every loader in the fixed order.
+    // The catalogues of `data_dir`. The folder is read, checked and built once per
+    // process (while its files stay the same); every later context copies the lists
+    // and shares their records read-only, and the loaders' error lines are repeated
+    // into each context's log as a fresh load would write them.
     explicit ItemManager(std::filesystem::path data_dir);
 
     std::filesystem::path data_dir;
@@ -57,6 +60,10 @@ public:
     void load_all_spectacle_data();
     void load_all_shop_data();
     void load_all_money_reward_data();
+
+private:
+    // Runs every loader in the fixed order.
+    void load_all();
 };
 
 }  // namespace fief
