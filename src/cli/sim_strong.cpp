@@ -483,9 +483,11 @@ class StrongBot : public Player {
     // The stores less what is saved for wanted things further up the list.
     struct Budget {
         std::int64_t wood = 0, stone = 0, cereal = 0, fine_wood = 0, fine_stone = 0;
+        // A store the cost does not ask for may stand below zero (saved for other things).
         bool covers(const Cost& c, std::int64_t scale) const {
-            return wood >= c.wood * scale && stone >= c.stone * scale && cereal >= c.cereal * scale &&
-                   fine_wood >= c.fine_wood * scale && fine_stone >= c.fine_stone * scale;
+            auto ok = [scale](std::int64_t have, std::int64_t cost) { return cost == 0 || have >= cost * scale; };
+            return ok(wood, c.wood) && ok(stone, c.stone) && ok(cereal, c.cereal) && ok(fine_wood, c.fine_wood) &&
+                   ok(fine_stone, c.fine_stone);
         }
         void take(const Cost& c, std::int64_t scale) {
             wood -= c.wood * scale;
