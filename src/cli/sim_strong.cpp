@@ -589,12 +589,27 @@ class StrongBot : public Player {
     }
 
     // A chain building at `level`: built when missing or lower, the lower one then removed.
+    // A level-L build asks for L free cells, a merge for none: a standing chain
+    // building rises one level at a time, by a second one of its level dropped on it.
     void want_chain(Budget& b, std::int64_t id, std::int64_t level) {
-        if (level <= 0 || highest(id) >= level) return;
-        if (want(b, id, level, true)) {
-            for (const auto& p : board())
-                if (p.m->name == kind(id).name && p.m->level < level) demolish(p.c);
+        const std::int64_t have = highest(id);
+        if (level <= 0 || have >= level) return;
+        if (have == 0) {
+            want(b, id, level, true);
+            return;
         }
+        const auto before = board();
+        if (!want(b, id, have, true, 1)) return;
+        const Placed* old = nullptr;
+        const Placed* fresh = nullptr;
+        auto now = board();
+        for (const auto& p : now) {
+            if (p.m->name != kind(id).name || p.m->level != have) continue;
+            const bool existed = std::any_of(before.begin(), before.end(), [&](const Placed& o) { return o.m == p.m; });
+            (existed ? old : fresh) = &p;
+        }
+        if (old && fresh && drop(fresh->c, old->c).data.value("result", "") == "merge")
+            ++result_.actions["chain merge"];
     }
 
     void develop() {
