@@ -125,7 +125,7 @@ Habits draw_habits(std::uint64_t seed, const std::string& only) {
     h.attack_from = rush ? pick(20, 35) : pick(30, 50);
     h.keep_home = pick(0, 2);
     h.margin = 1.0 + static_cast<double>(pick(0, 20)) / 100.0;
-    h.school = !rush && pick(0, 1) == 0;
+    h.school = !rush && pick(0, 2) == 0;
     h.producer_share = rush ? pick(50, 60) : pick(55, 70);
     return h;
 }
@@ -200,7 +200,7 @@ class StrongBot : public Player {
             return Merge::always;
         }
         if (is_soldier(m) || m->type == "装备") return Merge::always;
-        if (m->name == "军营" || m->name == "训练场") return Merge::always;
+        if (m->name == "军营" || m->name == "训练场" || m->name == "投石机") return Merge::always;
         if (m->name.rfind("成箱的", 0) == 0) return Merge::always;
         // The chain buildings keep their level; producers merge only to make room.
         if (m->name == "美食街" || m->name == "养马场" || m->name == "医馆") return Merge::never;
@@ -244,6 +244,27 @@ class StrongBot : public Player {
     bool spare_for_fights(const ModulePtr& m) {
         if (m->name != "精锐" && m->name != "精锐-骑") return true;
         return threatened_by_others() || free_cells() == 0;
+    }
+
+    // The life of the weakest enemy that no soldier outside the cavalry chain beats alone; 0 when none.
+    double threat_life() {
+        double best = 0;
+        std::vector<double> lives;
+        for (const auto& p : board()) {
+            if (p.m->is_enemy())
+                lives.push_back(life_of(p.m));
+            else if (is_soldier(p.m) && p.m->name != "精锐" && p.m->name != "精锐-骑")
+                best = std::max(best, static_cast<double>(p.m->cp));
+        }
+        double low = 0;
+        for (double l : lives)
+            if (l > best && (low == 0 || l < low)) low = l;
+        return low;
+    }
+
+    static std::int64_t recruit_cp(std::int64_t level) {
+        static const std::int64_t t[] = {10, 10, 25, 65, 150, 330};
+        return t[std::clamp<std::int64_t>(level, 0, 5)];
     }
 
     // An enemy that no soldier outside the cavalry chain beats alone.
@@ -340,7 +361,11 @@ class StrongBot : public Player {
             return spare && free_cells() > (enemies_about() ? 1 : habits_.reserve);
         };
         GameMainData* r = run();
-        const bool danger = threatened_by_others() && static_cast<double>(r->hp()) < 0.8 * r->max_hp();
+        // A small enemy that no soldier beats is worth a few recruits; a big one
+        // only when the territory suffers.
+        const double threat = threat_life();
+        const bool danger = threat > 0 && (threat <= 4.0 * static_cast<double>(recruit_cp(highest(training))) ||
+                                           static_cast<double>(r->hp()) < 0.8 * r->max_hp());
         if (!danger && !surplus()) return;
         for (const auto& p : board()) {
             if (p.m->name != "训练场") continue;
@@ -458,9 +483,11 @@ class StrongBot : public Player {
     // The stores less what is saved for wanted things further up the list.
     struct Budget {
         std::int64_t wood = 0, stone = 0, cereal = 0, fine_wood = 0, fine_stone = 0;
+        // A store the cost does not ask for may stand below zero (saved for other things).
         bool covers(const Cost& c, std::int64_t scale) const {
-            return wood >= c.wood * scale && stone >= c.stone * scale && cereal >= c.cereal * scale &&
-                   fine_wood >= c.fine_wood * scale && fine_stone >= c.fine_stone * scale;
+            auto ok = [scale](std::int64_t have, std::int64_t cost) { return cost == 0 || have >= cost * scale; };
+            return ok(wood, c.wood) && ok(stone, c.stone) && ok(cereal, c.cereal) && ok(fine_wood, c.fine_wood) &&
+                   ok(fine_stone, c.fine_stone);
         }
         void take(const Cost& c, std::int64_t scale) {
             wood -= c.wood * scale;
@@ -562,12 +589,27 @@ class StrongBot : public Player {
     }
 
     // A chain building at `level`: built when missing or lower, the lower one then removed.
+    // A level-L build asks for L free cells, a merge for none: a standing chain
+    // building rises one level at a time, by a second one of its level dropped on it.
     void want_chain(Budget& b, std::int64_t id, std::int64_t level) {
-        if (level <= 0 || highest(id) >= level) return;
-        if (want(b, id, level, true)) {
-            for (const auto& p : board())
-                if (p.m->name == kind(id).name && p.m->level < level) demolish(p.c);
+        const std::int64_t have = highest(id);
+        if (level <= 0 || have >= level) return;
+        if (have == 0) {
+            want(b, id, level, true);
+            return;
         }
+        const auto before = board();
+        if (!want(b, id, have, true, 1)) return;
+        const Placed* old = nullptr;
+        const Placed* fresh = nullptr;
+        auto now = board();
+        for (const auto& p : now) {
+            if (p.m->name != kind(id).name || p.m->level != have) continue;
+            const bool existed = std::any_of(before.begin(), before.end(), [&](const Placed& o) { return o.m == p.m; });
+            (existed ? old : fresh) = &p;
+        }
+        if (old && fresh && drop(fresh->c, old->c).data.value("result", "") == "merge")
+            ++result_.actions["chain merge"];
     }
 
     void develop() {
@@ -627,7 +669,7 @@ class StrongBot : public Player {
         // Defence: engines turn stone into damage, a clinic heals every soldier each bout.
         if (bout >= 14 && count_of(clinic) < 1) want(b, clinic, 1, true);
         // Engines come in pairs of level 2 where the stone allows: more damage per cell.
-        if ((bout >= 35 || (bout >= 15 && threatened_by_others())) && levels_of(catapult) < habits_.catapults &&
+        if ((bout >= 35 || (bout >= 15 && threat_life() >= 100)) && levels_of(catapult) < habits_.catapults &&
             !want(b, catapult, 2, false))
             want(b, catapult, 1, true);
         if (bout >= 30 && count_of(clinic) < habits_.clinics) want(b, clinic, 1, false);
@@ -635,7 +677,11 @@ class StrongBot : public Player {
 
         // Stores that stand at their cap waste the bout's production: a warehouse.
         const std::int64_t cap = r->max_source();
-        if ((r->wood() >= cap * 9 / 10 || r->stone() >= cap * 9 / 10) && cap < 420) {
+        // Up to what the level-5 buildings and the next land cost; past that, full
+        // stores call for other producers, not more room.
+        const std::int64_t cap_goal =
+            lands_ < habits_.lands && r->resoule_exchange_expansion_num == 1 ? 420 : 170;
+        if ((r->wood() >= cap * 9 / 10 || r->stone() >= cap * 9 / 10) && cap < cap_goal) {
             const std::int64_t level = affordable(b, warehouse, 4);
             if (level >= 2 && build(warehouse, level)) b = budget();
         }
@@ -684,6 +730,14 @@ class StrongBot : public Player {
                         const double v = static_cast<double>(ToolManager::get_pro_num_by_level(p.m->level)) * weight[i];
                         if (!victim || v < victim_value) victim = &p, victim_value = v;
                     }
+            // A kind whose store stands at its cap may give way to one whose store runs
+            // dry; farms never do: food at its cap is the chain's next level.
+            auto glut = [&](const std::string& name) {
+                for (std::size_t k = 0; k < 3; ++k)
+                    if (kind(ids[k]).name == name) return k != 0 && stores[k] >= 0.9 * cap;
+                return false;
+            };
+            auto starved = [&](std::size_t k) { return stores[k] < 0.4 * cap; };
             std::int64_t pick_id = 0, pick_level = 0;
             bool replace = false;
             double best = 0;
@@ -693,7 +747,8 @@ class StrongBot : public Player {
                     const double gain = static_cast<double>(ToolManager::get_pro_num_by_level(level)) * weight[i];
                     if (room && free_cells() >= std::max(level, habits_.reserve + 1) && gain > best) {
                         best = gain, pick_id = ids[i], pick_level = level, replace = false;
-                    } else if (!room && victim && free_cells() + 1 >= level && level >= victim->m->level + 2 &&
+                    } else if (!room && victim && free_cells() + 1 >= level &&
+                               (level >= victim->m->level + 2 || (glut(victim->m->name) && starved(i))) &&
                                gain - victim_value > best) {
                         best = gain - victim_value, pick_id = ids[i], pick_level = level, replace = true;
                     }
