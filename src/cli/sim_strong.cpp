@@ -635,7 +635,11 @@ class StrongBot : public Player {
 
         // Stores that stand at their cap waste the bout's production: a warehouse.
         const std::int64_t cap = r->max_source();
-        if ((r->wood() >= cap * 9 / 10 || r->stone() >= cap * 9 / 10) && cap < 420) {
+        // Up to what the level-5 buildings and the next land cost; past that, full
+        // stores call for other producers, not more room.
+        const std::int64_t cap_goal =
+            lands_ < habits_.lands && r->resoule_exchange_expansion_num == 1 ? 420 : 170;
+        if ((r->wood() >= cap * 9 / 10 || r->stone() >= cap * 9 / 10) && cap < cap_goal) {
             const std::int64_t level = affordable(b, warehouse, 4);
             if (level >= 2 && build(warehouse, level)) b = budget();
         }
@@ -684,6 +688,13 @@ class StrongBot : public Player {
                         const double v = static_cast<double>(ToolManager::get_pro_num_by_level(p.m->level)) * weight[i];
                         if (!victim || v < victim_value) victim = &p, victim_value = v;
                     }
+            // A kind whose store stands at its cap may give way to one whose store runs dry.
+            auto glut = [&](const std::string& name) {
+                for (std::size_t k = 0; k < 3; ++k)
+                    if (kind(ids[k]).name == name) return stores[k] >= 0.9 * cap;
+                return false;
+            };
+            auto starved = [&](std::size_t k) { return stores[k] < 0.4 * cap; };
             std::int64_t pick_id = 0, pick_level = 0;
             bool replace = false;
             double best = 0;
@@ -693,7 +704,8 @@ class StrongBot : public Player {
                     const double gain = static_cast<double>(ToolManager::get_pro_num_by_level(level)) * weight[i];
                     if (room && free_cells() >= std::max(level, habits_.reserve + 1) && gain > best) {
                         best = gain, pick_id = ids[i], pick_level = level, replace = false;
-                    } else if (!room && victim && free_cells() + 1 >= level && level >= victim->m->level + 2 &&
+                    } else if (!room && victim && free_cells() + 1 >= level &&
+                               (level >= victim->m->level + 2 || (glut(victim->m->name) && starved(i))) &&
                                gain - victim_value > best) {
                         best = gain - victim_value, pick_id = ids[i], pick_level = level, replace = true;
                     }
