@@ -125,7 +125,7 @@ Habits draw_habits(std::uint64_t seed, const std::string& only) {
     h.attack_from = rush ? pick(20, 35) : pick(30, 50);
     h.keep_home = pick(0, 2);
     h.margin = 1.0 + static_cast<double>(pick(0, 20)) / 100.0;
-    h.school = !rush && pick(0, 1) == 0;
+    h.school = !rush && pick(0, 2) == 0;
     h.producer_share = rush ? pick(50, 60) : pick(55, 70);
     return h;
 }
@@ -200,7 +200,7 @@ class StrongBot : public Player {
             return Merge::always;
         }
         if (is_soldier(m) || m->type == "装备") return Merge::always;
-        if (m->name == "军营" || m->name == "训练场") return Merge::always;
+        if (m->name == "军营" || m->name == "训练场" || m->name == "投石机") return Merge::always;
         if (m->name.rfind("成箱的", 0) == 0) return Merge::always;
         // The chain buildings keep their level; producers merge only to make room.
         if (m->name == "美食街" || m->name == "养马场" || m->name == "医馆") return Merge::never;
@@ -244,6 +244,27 @@ class StrongBot : public Player {
     bool spare_for_fights(const ModulePtr& m) {
         if (m->name != "精锐" && m->name != "精锐-骑") return true;
         return threatened_by_others() || free_cells() == 0;
+    }
+
+    // The life of the weakest enemy that no soldier outside the cavalry chain beats alone; 0 when none.
+    double threat_life() {
+        double best = 0;
+        std::vector<double> lives;
+        for (const auto& p : board()) {
+            if (p.m->is_enemy())
+                lives.push_back(life_of(p.m));
+            else if (is_soldier(p.m) && p.m->name != "精锐" && p.m->name != "精锐-骑")
+                best = std::max(best, static_cast<double>(p.m->cp));
+        }
+        double low = 0;
+        for (double l : lives)
+            if (l > best && (low == 0 || l < low)) low = l;
+        return low;
+    }
+
+    static std::int64_t recruit_cp(std::int64_t level) {
+        static const std::int64_t t[] = {10, 10, 25, 65, 150, 330};
+        return t[std::clamp<std::int64_t>(level, 0, 5)];
     }
 
     // An enemy that no soldier outside the cavalry chain beats alone.
@@ -340,7 +361,11 @@ class StrongBot : public Player {
             return spare && free_cells() > (enemies_about() ? 1 : habits_.reserve);
         };
         GameMainData* r = run();
-        const bool danger = threatened_by_others() && static_cast<double>(r->hp()) < 0.8 * r->max_hp();
+        // A small enemy that no soldier beats is worth a few recruits; a big one
+        // only when the territory suffers.
+        const double threat = threat_life();
+        const bool danger = threat > 0 && (threat <= 4.0 * static_cast<double>(recruit_cp(highest(training))) ||
+                                           static_cast<double>(r->hp()) < 0.8 * r->max_hp());
         if (!danger && !surplus()) return;
         for (const auto& p : board()) {
             if (p.m->name != "训练场") continue;
@@ -627,7 +652,7 @@ class StrongBot : public Player {
         // Defence: engines turn stone into damage, a clinic heals every soldier each bout.
         if (bout >= 14 && count_of(clinic) < 1) want(b, clinic, 1, true);
         // Engines come in pairs of level 2 where the stone allows: more damage per cell.
-        if ((bout >= 35 || (bout >= 15 && threatened_by_others())) && levels_of(catapult) < habits_.catapults &&
+        if ((bout >= 35 || (bout >= 15 && threat_life() >= 100)) && levels_of(catapult) < habits_.catapults &&
             !want(b, catapult, 2, false))
             want(b, catapult, 1, true);
         if (bout >= 30 && count_of(clinic) < habits_.clinics) want(b, clinic, 1, false);
@@ -688,10 +713,11 @@ class StrongBot : public Player {
                         const double v = static_cast<double>(ToolManager::get_pro_num_by_level(p.m->level)) * weight[i];
                         if (!victim || v < victim_value) victim = &p, victim_value = v;
                     }
-            // A kind whose store stands at its cap may give way to one whose store runs dry.
+            // A kind whose store stands at its cap may give way to one whose store runs
+            // dry; farms never do: food at its cap is the chain's next level.
             auto glut = [&](const std::string& name) {
                 for (std::size_t k = 0; k < 3; ++k)
-                    if (kind(ids[k]).name == name) return stores[k] >= 0.9 * cap;
+                    if (kind(ids[k]).name == name) return k != 0 && stores[k] >= 0.9 * cap;
                 return false;
             };
             auto starved = [&](std::size_t k) { return stores[k] < 0.4 * cap; };
