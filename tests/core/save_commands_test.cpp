@@ -3,7 +3,7 @@
 // accepts leaves a run or a meta save that the game cannot read again.
 #include <gtest/gtest.h>
 
-#include "core/game/commands.h"
+#include "protocol/commands.h"
 #include "core/run/limits.h"
 #include "core/save/atomic_file.h"
 #include "core/save/json_fields.h"

@@ -2,7 +2,7 @@
 // again, and the loaded run writes back exactly what the file holds.
 #include <gtest/gtest.h>
 
-#include "core/game/commands.h"
+#include "protocol/commands.h"
 #include "core/modules/module.h"
 #include "core/rules/gestures.h"
 #include "core/run/limits.h"
