@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "core/fixture.h"
-#include "protocol/commands.h"
 #include "core/modules/production/production_buildings.h"
-#include "core/save/json_fields.h"
 #include "core/run/money_reward.h"
+#include "core/save/json_fields.h"
+#include "protocol/commands.h"
 
 namespace fief::test {
 namespace {

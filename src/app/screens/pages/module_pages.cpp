@@ -144,7 +144,7 @@ SpectaclePage::SpectaclePage(App& app, QWidget* parent) : PageFrame(app, parent,
         refresh();
     });
     connect(select_, &QPushButton::clicked, this, [this] {
-        browser_.select();
+        if (const SpectaclePtr w = browser_.shown()) app_.session().apply(cmd::Wonder{w->id});
         refresh();
     });
     refresh();
