@@ -119,7 +119,7 @@ Habits draw_habits(std::uint64_t seed, const std::string& only) {
     h.top_chain = rush ? pick(4, 5) : 5;
     h.land_bout = pick(6, 16);
     h.lands = pick(1, 2);
-    h.barracks = 1;
+    h.barracks = 2;
     h.catapults = rush ? pick(3, 5) : pick(4, 6);  // levels: engines merge
     h.clinics = rush ? 1 : pick(1, 2);
     h.attack_from = rush ? pick(20, 35) : pick(30, 50);
