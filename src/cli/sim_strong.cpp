@@ -14,6 +14,7 @@
 #include <random>
 
 #include "cli/sim_player.h"
+#include "core/systems/knowledge_options.h"
 #include "core/systems/order.h"
 
 namespace fief::sim {
@@ -778,6 +779,7 @@ class StrongBot : public Player {
 
     // Draws whenever the price is met; the option that helps the plan most.
     void draw_knowledge() {
+        if (run()->knowledge() < knowledge_price(*run())) return;  // the price the screen shows
         auto price = cmd("knowledge");
         if (!price.ok || !run() || run()->knowledge() < price.data.value("price", std::int64_t{50})) return;
         auto r = cmd("knowledge draw");
