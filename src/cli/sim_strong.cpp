@@ -118,7 +118,7 @@ Habits draw_habits(std::uint64_t seed, const std::string& only) {
     h.reserve = pick(2, 4);
     h.chain_bout = rush ? pick(20, 28) : pick(28, 36);
     h.top_chain = rush ? pick(4, 5) : 5;
-    h.land_bout = pick(6, 16);
+    h.land_bout = pick(4, 10);
     h.lands = pick(1, 2);
     h.barracks = 2;
     h.catapults = rush ? pick(3, 5) : pick(4, 6);  // levels: engines merge
