@@ -119,7 +119,7 @@ Habits draw_habits(std::uint64_t seed, const std::string& only) {
     h.top_chain = rush ? pick(4, 5) : 5;
     h.land_bout = pick(6, 16);
     h.lands = pick(1, 2);
-    h.barracks = 1;
+    h.barracks = 2;
     h.catapults = rush ? pick(3, 5) : pick(4, 6);  // levels: engines merge
     h.clinics = rush ? 1 : pick(1, 2);
     h.attack_from = rush ? pick(20, 35) : pick(30, 50);
@@ -483,9 +483,11 @@ class StrongBot : public Player {
     // The stores less what is saved for wanted things further up the list.
     struct Budget {
         std::int64_t wood = 0, stone = 0, cereal = 0, fine_wood = 0, fine_stone = 0;
+        // A store the cost does not ask for may stand below zero (saved for other things).
         bool covers(const Cost& c, std::int64_t scale) const {
-            return wood >= c.wood * scale && stone >= c.stone * scale && cereal >= c.cereal * scale &&
-                   fine_wood >= c.fine_wood * scale && fine_stone >= c.fine_stone * scale;
+            auto ok = [scale](std::int64_t have, std::int64_t cost) { return cost == 0 || have >= cost * scale; };
+            return ok(wood, c.wood) && ok(stone, c.stone) && ok(cereal, c.cereal) && ok(fine_wood, c.fine_wood) &&
+                   ok(fine_stone, c.fine_stone);
         }
         void take(const Cost& c, std::int64_t scale) {
             wood -= c.wood * scale;
@@ -587,12 +589,27 @@ class StrongBot : public Player {
     }
 
     // A chain building at `level`: built when missing or lower, the lower one then removed.
+    // A level-L build asks for L free cells, a merge for none: a standing chain
+    // building rises one level at a time, by a second one of its level dropped on it.
     void want_chain(Budget& b, std::int64_t id, std::int64_t level) {
-        if (level <= 0 || highest(id) >= level) return;
-        if (want(b, id, level, true)) {
-            for (const auto& p : board())
-                if (p.m->name == kind(id).name && p.m->level < level) demolish(p.c);
+        const std::int64_t have = highest(id);
+        if (level <= 0 || have >= level) return;
+        if (have == 0) {
+            want(b, id, level, true);
+            return;
         }
+        const auto before = board();
+        if (!want(b, id, have, true, 1)) return;
+        const Placed* old = nullptr;
+        const Placed* fresh = nullptr;
+        auto now = board();
+        for (const auto& p : now) {
+            if (p.m->name != kind(id).name || p.m->level != have) continue;
+            const bool existed = std::any_of(before.begin(), before.end(), [&](const Placed& o) { return o.m == p.m; });
+            (existed ? old : fresh) = &p;
+        }
+        if (old && fresh && drop(fresh->c, old->c).data.value("result", "") == "merge")
+            ++result_.actions["chain merge"];
     }
 
     void develop() {
