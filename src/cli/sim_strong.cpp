@@ -14,6 +14,7 @@
 #include <random>
 
 #include "cli/sim_player.h"
+#include "core/systems/knowledge_options.h"
 #include "core/systems/order.h"
 
 namespace fief::sim {
@@ -117,7 +118,7 @@ Habits draw_habits(std::uint64_t seed, const std::string& only) {
     h.reserve = pick(2, 4);
     h.chain_bout = rush ? pick(20, 28) : pick(28, 36);
     h.top_chain = rush ? pick(4, 5) : 5;
-    h.land_bout = pick(6, 16);
+    h.land_bout = pick(4, 10);
     h.lands = pick(1, 2);
     h.barracks = 2;
     h.catapults = rush ? pick(3, 5) : pick(4, 6);  // levels: engines merge
@@ -778,6 +779,7 @@ class StrongBot : public Player {
 
     // Draws whenever the price is met; the option that helps the plan most.
     void draw_knowledge() {
+        if (run()->knowledge() < knowledge_price(*run())) return;  // the price the screen shows
         auto price = cmd("knowledge");
         if (!price.ok || !run() || run()->knowledge() < price.data.value("price", std::int64_t{50})) return;
         auto r = cmd("knowledge draw");
