@@ -117,14 +117,14 @@ Habits draw_habits(std::uint64_t seed, const std::string& only) {
     h.target = rush ? pick(4, 5) : 5;
     h.reserve = pick(2, 4);
     h.chain_bout = rush ? pick(20, 28) : pick(28, 36);
-    h.top_chain = rush ? pick(4, 5) : 5;
+    h.top_chain = 5;
     h.land_bout = pick(4, 10);
     h.lands = pick(1, 2);
     h.barracks = 2;
     h.catapults = rush ? pick(3, 5) : pick(4, 6);  // levels: engines merge
     h.clinics = rush ? 1 : pick(1, 2);
     h.attack_from = rush ? pick(20, 35) : pick(30, 50);
-    h.keep_home = pick(0, 2);
+    h.keep_home = pick(0, 1);
     h.margin = 1.0 + static_cast<double>(pick(0, 20)) / 100.0;
     h.school = !rush && pick(0, 2) == 0;
     h.producer_share = rush ? pick(50, 60) : pick(55, 70);
