@@ -115,7 +115,8 @@ def bar_chart(path, title, groups, names, ylabel, ymax=None, fmt="{:.0f}"):
             x = x0 + i * bw
             svg.add(f'<rect x="{x:.1f}" y="{MT + ph - h:.1f}" width="{bw - 1:.1f}" height="{h:.1f}" '
                     f'fill="{COLORS[i % len(COLORS)]}"/>')
-            svg.text(x + bw / 2, MT + ph - h - 3, fmt.format(v), "middle", 9)
+            label_fmt = "{:.1f}" if 0 < v < 10 else fmt
+            svg.text(x + bw / 2, MT + ph - h - 3, label_fmt.format(v), "middle", 9)
         svg.text(ML + g * gw + gw / 2, MT + ph + 14, label, "middle", 9 if len(groups) > 7 else 11)
     legend(svg, names)
     svg.save(path)
