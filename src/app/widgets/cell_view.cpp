@@ -228,8 +228,9 @@ void CellView::mouseReleaseEvent(QMouseEvent* e) {
     if (token_) {
         const bool kept = tap ? tap_cell(at_cell) : !dragged_away && select_cell_at(at_cell);
         if (!kept) clear_selection();
-        // The frame shows what the run selected, and only after a tap.
-        if (tap && kept && s.game.now_select_cell == me) {
+        // The frame shows whenever the run holds this cell selected, so the player always
+        // sees that the next tap here is a second tap.
+        if (kept && s.game.now_select_cell == me) {
             selected_ = true;
             update();
         }

@@ -42,7 +42,10 @@ ErrorBox::ErrorBox(QWidget* window, const QString& text) : QFrame(window) {
     int below = 0;
     for (auto* other : window->findChildren<ErrorBox*>(Qt::FindDirectChildrenOnly))
         if (other != this && other->isVisible()) below = std::max(below, other->geometry().bottom() + 6);
-    move((window->width() - w) / 2, std::max(window->height() / 3 - height() / 2, below));
+    // Low in the window: a page's panel stands in the middle, and the notice must not hide
+    // the line it is about (the knowledge a draw lacks, the stores a build lacks).
+    move((window->width() - w) / 2,
+         std::min(std::max(window->height() * 4 / 5 - height() / 2, below), window->height() - height()));
     timer_.setSingleShot(true);
     timer_.setInterval(kShowMs);
     connect(&timer_, &QTimer::timeout, this, &ErrorBox::expire);
