@@ -19,6 +19,7 @@ class OverlayTest : public QObject {
     void escape_closes_the_topmost_and_asks_before_quitting();
     void store_icons_say_their_name_on_a_press();
     void settings_leave_only_a_run();
+    void a_notice_leaves_the_page_readable();
     void top_bar_fades_changes();
     void life_changes_and_flash();
 };
@@ -156,6 +157,32 @@ void OverlayTest::store_icons_say_their_name_on_a_press() {
         QCOMPARE(w.overlay<ErrorBox>()->text(), QString(caption));
         w.overlay<ErrorBox>()->expire();
         w.settle();
+    }
+}
+
+void OverlayTest::a_notice_leaves_the_page_readable() {
+    for (QSize size : {QSize(450, 800), QSize(360, 640)}) {
+        AppWorld w;
+        w.win().resize(size);
+        w.start_run();
+        w.s().game.game_main_data->set_knowledge(0);
+        w.s().game.open_page("page/Knowledge/knowledge_page");
+        w.settle();
+        QWidget* page = w.win().page<QWidget>();
+        QPushButton* draw = nullptr;
+        for (auto* b : page->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text().contains("抽取")) draw = b;
+        QVERIFY(draw);
+        draw->click();
+        w.settle();
+        ErrorBox* notice = w.overlay<ErrorBox>();
+        QVERIFY(notice);
+        QCOMPARE(notice->text(), QString("知识不足"));
+        for (auto* label : page->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty()) continue;
+            const QRect r(label->mapTo(&w.win(), QPoint(0, 0)), label->size());
+            QVERIFY2(!r.intersects(notice->geometry()), qPrintable(label->text() + " under the notice"));
+        }
     }
 }
 
