@@ -10,9 +10,9 @@
 
 #include "app/app.h"
 #include "app/app_window.h"
-#include "app/tools/shot_kit.h"
 #include "app/screens/intensify_page.h"
 #include "app/screens/main_page.h"
+#include "app/tools/shot_kit.h"
 #include "app/widgets/cell_view.h"
 #include "app/widgets/overlays.h"
 #include "core/modules/registry.h"
@@ -26,9 +26,9 @@ void shot(fief::app::App& app, const std::filesystem::path& dir, const char* nam
     fief::app::shots::shot(app, dir, std::string("") + name);
 }
 
-
 // A dialog is a window of its own: it is drawn over the window's picture, centred, as it stands.
-void shot_with_dialog(fief::app::App& app, QWidget* dialog, const std::filesystem::path& dir, const char* name) {
+void shot_with_dialog(fief::app::App& app, QWidget* dialog, const std::filesystem::path& dir,
+                      const char* name) {
     settle(app);
     QImage image = app.window().grab().toImage();
     {

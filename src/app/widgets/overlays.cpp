@@ -27,7 +27,8 @@ QRect open_panel(QWidget* window) {
         if (!layer || !layer->isVisible()) continue;
         QRect best;
         for (auto* c : layer->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (c->isVisible() && c->width() * c->height() > best.width() * best.height()) best = c->geometry();
+            if (c->isVisible() && c->width() * c->height() > best.width() * best.height())
+                best = c->geometry();
         return best.translated(layer->pos());
     }
     return {};
