@@ -68,6 +68,7 @@ class SaveTest : public QObject {
     void continuing_shows_the_run_as_it_was_left();
     void a_run_left_in_its_first_bout_is_offered();
     void a_failed_save_is_told_once_and_tried_again();
+    void a_failed_settings_or_meta_save_is_told_once();
     void killing_the_app_never_loses_the_run();
 };
 
@@ -169,6 +170,34 @@ void SaveTest::a_failed_save_is_told_once_and_tried_again() {
     QCOMPARE(save_notices(w).size(), std::size_t{1});
     std::filesystem::remove_all(saves.run_save_path());
     saves.set_background_writes(false);
+}
+
+void SaveTest::a_failed_settings_or_meta_save_is_told_once() {
+    AppWorld w;
+    auto& saves = w.s().save_game_manager;
+    std::filesystem::remove(saves.config_path());
+    std::filesystem::create_directories(saves.config_path() / "in-the-way");
+    w.s().game.open_page("music/setting_ui");
+    QSlider* music = w.win().page<SettingPage>()->music_slider();
+    for (int v : {10, 20, 30}) music->setValue(v);
+    w.settle();
+    auto notices = save_notices(w);
+    QCOMPARE(notices.size(), std::size_t{1});
+    QVERIFY2(notices[0]->text().startsWith("存档失败：config.ini"), qPrintable(notices[0]->text()));
+    notices[0]->expire();
+    w.win().page<SettingPage>()->deleteLater();
+    w.settle();
+
+    // The meta save keeps its previous file as the backup: that is the write that fails here.
+    w.s().game.set_gemstone(5);
+    std::filesystem::remove(saves.meta_backup_path());
+    std::filesystem::create_directories(saves.meta_backup_path() / "in-the-way");
+    w.s().game.set_gemstone(6);
+    w.s().game.set_gemstone(7);
+    w.settle();
+    notices = save_notices(w);
+    QCOMPARE(notices.size(), std::size_t{1});
+    QVERIFY2(notices[0]->text().startsWith("存档失败：saveGamData"), qPrintable(notices[0]->text()));
 }
 
 // The app's save path (background writer, the save points, the rename), killed at
