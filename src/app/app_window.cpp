@@ -173,8 +173,11 @@ void AppWindow::go_back() {
         } else if (auto* n = qobject_cast<ErrorBox*>(w)) {
             n->expire();
         } else if (auto* p = qobject_cast<pages::PageFrame*>(w)) {
+            // What a press beside the panel does: a page that must be answered stays, one
+            // with a layer of its own (the knowledge history) closes that layer first.
             p->on_backdrop();
-            if (p->isVisible() && !press_way_out(p)) p->close_page();
+        } else if (auto* inner = w->findChild<DimLayer*>(); inner && inner->isVisible()) {
+            // A choice the screen holds open (the intensify draw's offers) must be made.
         } else if (!press_way_out(w)) {
             w->hide();
             w->deleteLater();

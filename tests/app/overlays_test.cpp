@@ -2,6 +2,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QMessageBox>
 
+#include "app/screens/intensify_page.h"
 #include "app/screens/outer_pages.h"
 #include "app_fixture.h"
 
@@ -110,6 +111,23 @@ void OverlayTest::escape_closes_the_topmost_and_asks_before_quitting() {
     key(Qt::Key_Back);
     QVERIFY(!w.win().page<QWidget>() || !w.win().page<QWidget>()->isVisible());
     QCOMPARE(w.win().scene_name(), std::string("home/home"));
+
+    // Offers that were paid for are not thrown away: the intensify draw waits for its choice.
+    w.s().game.set_gemstone(100);
+    w.s().game.open_page("home/intensify_page");
+    auto* intensify = w.win().page<IntensifyScreen>();
+    intensify->draw_button()->click();
+    w.settle();
+    QVERIFY(intensify->pick_panel()->isVisible());
+    key(Qt::Key_Escape);
+    QVERIFY(intensify->isVisible() && intensify->pick_panel()->isVisible());
+    intensify->pick_items()[0]->on_release();
+    w.settle();
+    QVERIFY(w.overlay<ErrorBox>());  // the upgrade's notice, closed first
+    key(Qt::Key_Escape);
+    QVERIFY(intensify->isVisible());
+    key(Qt::Key_Escape);
+    QVERIFY(!w.win().page<IntensifyScreen>() || !w.win().page<IntensifyScreen>()->isVisible());
 
     w.start_run();
     std::vector<bool> answers;
