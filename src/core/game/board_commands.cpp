@@ -31,6 +31,18 @@ bool arg_coord(const CommandArgs& a, std::size_t i, Coord& c, CommandResult& out
     return true;
 }
 
+constexpr const char* text_unique_taken = "唯一建筑，无法建造多个";
+
+// A unique building of this name stands on the board or waits for a cell.
+bool unique_claimed(const std::string& name) {
+    auto* run = current_run();
+    if (!run) return false;
+    if (run->one_only_dic.contains(name)) return true;
+    for (const ModulePtr& m : run->enemy_arr)
+        if (m && m->only_one && m->name == name) return true;
+    return false;
+}
+
 ModulePtr make_at_level(const std::string& cls, const std::string& level_text, CommandResult& out) {
     std::int64_t level = 0;
     if (!arg_int({"", level_text}, 1, level, out)) return nullptr;
@@ -41,6 +53,12 @@ ModulePtr make_at_level(const std::string& cls, const std::string& level_text, C
     ModulePtr m = module_registry().make(cls);
     if (!m) {
         out.fail("unknown module class: " + cls);
+        return nullptr;
+    }
+    // Refused before the levels are raised: a unique building's level change acts on the run.
+    if (m->only_one && unique_claimed(m->name)) {
+        ctx().game.show_error_message(text_unique_taken);
+        out.fail(text_unique_taken);
         return nullptr;
     }
     if (level) m->up_level(level);
@@ -149,8 +167,10 @@ void register_board_commands(CommandTable& t, RecordingShell&) {
         if (!arg_coord(a, 1, at, out)) return;
         ModulePtr m = make_at_level(a[3], a[4], out);
         if (!m) return;
-        out.data["placed"] = ctx().tool_manager.add_cell(at, m);
+        const bool placed = ctx().tool_manager.add_cell(at, m);
+        out.data["placed"] = placed;
         if (auto cell = ctx().tool_manager.select_cell(m)) out.data["at"] = coord_key(cell->coordinate);
+        if (!placed) out.fail("no free cell for " + a[3]);
     });
     t.add("queue", "queue CLASS LEVEL", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 2, out, "queue CLASS LEVEL")) return;

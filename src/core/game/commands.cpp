@@ -86,22 +86,33 @@ bool arg_count(const CommandArgs& a, std::size_t n, CommandResult& out, const st
     return true;
 }
 
+std::string shown_reason(const RecordingShell& shell, std::size_t since, const std::string& fallback) {
+    for (std::size_t i = shell.messages.size(); i > since; --i)
+        if (shell.messages[i - 1].kind == "error") return shell.messages[i - 1].text;
+    return fallback;
+}
+
 CommandFn player_verb(const CommandTable& t,
                       std::function<void(const CommandArgs& a, CommandResult& out)> view) {
     std::shared_ptr<Session> session = t.session();
-    return [session, view = std::move(view)](const CommandArgs& a, CommandResult& out) {
+    const RecordingShell* shell = t.shell();
+    return [session, shell, view = std::move(view)](const CommandArgs& a, CommandResult& out) {
         if (!session) return out.fail("no session to run " + a[0]);
         std::string why;
         auto c = parse_command(a, why);
         if (!c) return out.fail(why);
+        const std::size_t shown = shell ? shell->messages.size() : 0;
         out = session->apply(*c);
+        // A refusal answers with the reason the player saw, where the game showed one.
+        if (!out.ok && shell) out.error = shown_reason(*shell, shown, out.error);
         if (out.ok && view) view(a, out);
     };
 }
 
 CommandTable all_commands(RecordingShell& shell) {
     CommandTable t(std::make_shared<Session>([&shell](bool yes) { return shell.answer(yes); },
-                                             [&shell] { return shell.question(); }));
+                                             [&shell] { return shell.question(); }),
+                   &shell);
     register_board_commands(t, shell);
     register_economy_commands(t, shell);
     register_combat_commands(t, shell);

@@ -23,8 +23,10 @@ using CommandFn = std::function<void(const CommandArgs& args, CommandResult& out
 class CommandTable {
   public:
     CommandTable() = default;
-    // The player verbs of the table run their commands through `session`.
-    explicit CommandTable(std::shared_ptr<Session> session) : session_(std::move(session)) {}
+    // The player verbs of the table run their commands through `session`; a refusal
+    // answers with the error `shell` showed meanwhile, when there is one.
+    explicit CommandTable(std::shared_ptr<Session> session, const RecordingShell* shell = nullptr)
+        : session_(std::move(session)), shell_(shell) {}
 
     void add(const std::string& verb, const std::string& usage, CommandFn fn);
     // Runs one line; an unknown verb or a malformed line fails and changes nothing.
@@ -32,9 +34,11 @@ class CommandTable {
     std::vector<std::string> usages() const;
 
     const std::shared_ptr<Session>& session() const { return session_; }
+    const RecordingShell* shell() const { return shell_; }
 
   private:
     std::shared_ptr<Session> session_;
+    const RecordingShell* shell_ = nullptr;
     struct Entry {
         std::string usage;
         CommandFn fn;
@@ -48,6 +52,9 @@ CommandArgs split_command(const std::string& line);
 // Argument helpers: each returns false (and fails `out`) on a bad value.
 bool arg_int(const CommandArgs& a, std::size_t i, std::int64_t& v, CommandResult& out);
 bool arg_count(const CommandArgs& a, std::size_t n, CommandResult& out, const std::string& usage);
+// The last error the game showed after the first `since` messages, or `fallback`:
+// a refused action answers with the reason the player saw.
+std::string shown_reason(const RecordingShell& shell, std::size_t since, const std::string& fallback);
 
 // A player verb: the line is read as a command and applied by the table's
 // session; `view` adds what the screen shows afterwards when the command ran.

@@ -180,14 +180,16 @@ void register_save_commands(CommandTable& t, RecordingShell& shell) {
         }
         out.data["intensify"] = page_json(p);
     });
-    t.add("draw", "draw", [open_page](const CommandArgs& a, CommandResult& out) {
+    t.add("draw", "draw", [open_page, &shell](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 0, out, "draw")) return;
         IntensifyPage& p = open_page();
+        const std::size_t shown = shell.messages.size();
         p.draw();
         out.data["pick"] = p.pick_panel_open ? pick_json(p) : nlohmann::ordered_json(nullptr);
         out.data["line"] = p.gemstone_line();
+        if (!p.pick_panel_open) out.fail(shown_reason(shell, shown, "nothing was drawn"));
     });
-    t.add("choose", "choose N", [open_page](const CommandArgs& a, CommandResult& out) {
+    t.add("choose", "choose N", [open_page, &shell](const CommandArgs& a, CommandResult& out) {
         std::int64_t n = 0;
         if (!arg_count(a, 1, out, "choose N") || !arg_int(a, 1, n, out)) return;
         IntensifyPage& p = open_page();
@@ -195,8 +197,11 @@ void register_save_commands(CommandTable& t, RecordingShell& shell) {
         if (n < 1 || static_cast<std::size_t>(n) > p.pick_list.size())
             return out.fail("choose 1.." + std::to_string(p.pick_list.size()));
         auto id = p.pick_list[static_cast<std::size_t>(n - 1)]->id;
-        if (p.choose(static_cast<std::size_t>(n - 1))) out.data["chosen"] = id;
+        const std::size_t shown = shell.messages.size();
+        const bool chosen = p.choose(static_cast<std::size_t>(n - 1));
+        if (chosen) out.data["chosen"] = id;
         out.data["line"] = p.gemstone_line();
+        if (!chosen) out.fail(shown_reason(shell, shown, "the upgrade was not bought"));
     });
     // The video button and the answer to its question in one line.
     t.add("video", "video yes|no", [open_page, &shell](const CommandArgs& a, CommandResult& out) {
