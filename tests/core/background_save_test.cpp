@@ -1,9 +1,11 @@
 // The run save written on a worker thread: what is read back is always the newest save.
+#include <mutex>
+
 #include "core/fixture.h"
 #include "core/save/atomic_file.h"
 #include "core/save/background_writer.h"
-
-#include <mutex>
+#include "core/save/save_game_manager.h"
+#include "core/save/save_records.h"
 
 namespace fief::test {
 
@@ -41,7 +43,8 @@ TEST_F(WorldTest, AFailedBackgroundSaveIsToldOnTheGameThreadOnce) {
     ASSERT_TRUE(saves.save_game());
     saves.flush_run_saves();
     EXPECT_EQ(saves.failed_writes(), before + 2);
-    EXPECT_NE(saves.last_write_error().find("savegame: rename"), std::string::npos) << saves.last_write_error();
+    EXPECT_NE(saves.last_write_error().find("savegame: rename"), std::string::npos)
+        << saves.last_write_error();
     auto errors = [&] {
         std::vector<std::string> out;
         for (const auto& m : w->shell.messages)
@@ -77,6 +80,12 @@ TEST_F(WorldTest, ABackgroundSaveIsWhatTheNextLoadReads) {
     EXPECT_EQ(w->run().cereal(), 77);
     EXPECT_TRUE(saves.hava_save_game());
     ASSERT_TRUE(saves.del_game_file());
+    // Emptied on disk by the time the call returns: nothing waits in the worker's queue.
+    SavedGame on_disk;
+    std::string why;
+    ASSERT_EQ(parse_run_save(read_file(saves.run_save_path()).value(), on_disk, why), SaveReadStatus::ok)
+        << why;
+    EXPECT_TRUE(on_disk.saved_data.empty());
     EXPECT_FALSE(saves.hava_save_game());
     saves.set_background_writes(false);
 }

@@ -394,7 +394,11 @@ bool SaveGameManager::save_game() {
 
 bool SaveGameManager::del_game_file() {
     SavedGame empty;
-    return write_run(empty);
+    const bool queued = write_run(empty);
+    // A run is emptied when it has ended and been paid out: it must be gone from the disk at
+    // once, or a program stopped now would offer a run whose gemstones were already paid.
+    flush_run_saves();
+    return queued;
 }
 
 std::shared_ptr<GameMainData> SaveGameManager::read_run_save(std::string* why_out,

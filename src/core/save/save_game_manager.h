@@ -59,7 +59,7 @@ public:
     // Writes the run save: the whole current run record. A run that has ended is not
     // written (false, and not counted as a failed write).
     bool save_game();
-    // Writes a run save with an empty list (the file stays).
+    // Writes a run save with an empty list (the file stays), and waits until it is on disk.
     bool del_game_file();
     // True when the run save holds a run that loads.
     bool hava_save_game();
