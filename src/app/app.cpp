@@ -32,9 +32,26 @@ App::App(AppConfig config)
     music_.switch_BGM(
         QUrl::fromLocalFile(QString::fromStdString(asset("sounds/bgm.wav").string())).toString());
     services_->game.setScene(config_.first_scene);
+    state_watch_ = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
+                                    [this](Qt::ApplicationState st) { on_application_state(st); });
+    quit_watch_ = QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { save_now(); });
+}
+
+void App::at_rest() {
+    save_points_.at_rest(*services_);
+}
+
+void App::save_now() {
+    save_points_.now(*services_);
+}
+
+void App::on_application_state(Qt::ApplicationState state) {
+    if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended) save_now();
 }
 
 App::~App() {
+    QObject::disconnect(state_watch_);
+    QObject::disconnect(quit_watch_);
     // Screens refer to the services: they go first.
     shell_.attach(nullptr);
     window_.reset();

@@ -7,10 +7,14 @@
 #include <memory>
 #include <optional>
 
+#include <QMetaObject>
+#include <Qt>
+
 #include "app/audio/music_manager.h"
 #include "app/frame_driver.h"
 #include "app/platform/desktop_ads.h"
 #include "app/platform/local_store.h"
+#include "app/platform/run_save_points.h"
 #include "app/qt_shell.h"
 #include "core/game/services.h"
 #include "core/session/session.h"
@@ -48,6 +52,15 @@ class App {
     const AppConfig& config() const { return config_; }
     std::filesystem::path asset(const std::string& name) const { return config_.assets_dir / name; }
 
+    // The event loop has gone idle: save results are told and the run saved after a
+    // bout (main() calls it on every idle turn; tests call it where a turn would end).
+    void at_rest();
+    // The window closes or the app is put away: the run as it stands, on disk.
+    void save_now();
+    // Hidden or suspended (a phone's home key, a task switch): the process may be
+    // ended without another word, so the run is written first.
+    void on_application_state(Qt::ApplicationState state);
+
   private:
     AppConfig config_;
     SystemClock system_clock_;
@@ -60,6 +73,8 @@ class App {
     std::unique_ptr<Session> session_;
     MusicManager music_;
     std::unique_ptr<AppWindow> window_;
+    RunSavePoints save_points_;
+    QMetaObject::Connection state_watch_, quit_watch_;
 };
 
 // The assets shipped with the program: in the installed content folder, else

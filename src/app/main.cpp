@@ -93,9 +93,13 @@ int main(int argc, char** argv) {
     if (const char* fail = std::getenv("FIEF_AD_FAIL"); fail && *fail)
         app.ads().fail_code = "500 模拟的广告加载失败";
 
-    // Screens replaced during a turn of the event loop are destroyed when it goes idle.
+    // Screens replaced during a turn of the event loop are destroyed when it goes idle,
+    // and the run is saved once a bout has been played.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &qapp,
-                     [&app] { app.services().game.end_frame(); });
+                     [&app] {
+                         app.services().game.end_frame();
+                         app.at_rest();
+                     });
 
     app.window().show();
     if (const char* t = std::getenv("FIEF_STARTUP_TIME"); t && std::string(t) == "1") {

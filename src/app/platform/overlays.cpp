@@ -19,6 +19,20 @@ void centre(QWidget* overlay, QWidget* panel, int max_w) {
     const int h = std::min(panel->sizeHint().height(), overlay->height() - 48);
     panel->setGeometry((overlay->width() - w) / 2, (overlay->height() - h) / 2, w, h);
 }
+// The panel of the topmost open page or overlay (its largest child), in window coordinates.
+QRect open_panel(QWidget* window) {
+    const QObjectList kids = window->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        auto* layer = qobject_cast<DimLayer*>(*it);
+        if (!layer || !layer->isVisible()) continue;
+        QRect best;
+        for (auto* c : layer->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c->isVisible() && c->width() * c->height() > best.width() * best.height())
+                best = c->geometry();
+        return best.translated(layer->pos());
+    }
+    return {};
+}
 }  // namespace
 
 void DimLayer::paintEvent(QPaintEvent*) {
@@ -42,7 +56,16 @@ ErrorBox::ErrorBox(QWidget* window, const QString& text) : QFrame(window) {
     int below = 0;
     for (auto* other : window->findChildren<ErrorBox*>(Qt::FindDirectChildrenOnly))
         if (other != this && other->isVisible()) below = std::max(below, other->geometry().bottom() + 6);
-    move((window->width() - w) / 2, std::max(window->height() / 3 - height() / 2, below));
+    // Over an open page the notice stands beside the page's panel, not on it: it must not hide
+    // the line it is about (the knowledge a draw lacks, the stores a build lacks).
+    int y = window->height() / 3 - height() / 2;
+    if (const QRect panel = open_panel(window); !panel.isEmpty()) {
+        if (panel.bottom() + 8 + height() <= window->height())
+            y = panel.bottom() + 8;
+        else if (panel.top() - 8 - height() >= 0)
+            y = panel.top() - 8 - height();
+    }
+    move((window->width() - w) / 2, std::min(std::max(y, below), window->height() - height()));
     timer_.setSingleShot(true);
     timer_.setInterval(kShowMs);
     connect(&timer_, &QTimer::timeout, this, &ErrorBox::expire);

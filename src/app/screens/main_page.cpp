@@ -265,6 +265,7 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     connect(next_bout_, &QPushButton::pressed, this, [this] {
         app_.session().apply(cmd::NextBout{});
         refresh_marks();
+        refresh_desc();
     });
     connect(delete_, &QPushButton::pressed, this, [this] { app_.session().apply(cmd::Delete{}); });
     connect(help_, &QPushButton::pressed, this,
@@ -280,6 +281,7 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
         on_select(c ? *c : nullptr);
     });
     bus.enroll(EventId::READ_GAME_SAVE, token_, [this](const EventArgs&) { read_game_save(); });
+    bus.enroll(EventId::NEXT_BOUT, token_, [this](const EventArgs&) { refresh_desc(); });
     bus.enroll(EventId::ADD_ENEMY_PROGRESS, token_, [this](const EventArgs& a) {
         const auto* type = event_arg<std::string>(a, 0);
         auto* run = current_run();
@@ -389,7 +391,17 @@ void MainPage::layout_cells() {
     }
 }
 
+void MainPage::refresh_desc() {
+    const CellPtr& now = app_.services().game.now_select_cell;
+    if (desc_cell_ || now) on_select(now);
+}
+
 void MainPage::on_select(const CellPtr& cell) {
+    if (cell != desc_cell_) {
+        desc_cell_ = cell;
+        desc_token_.emplace();
+        if (cell) cell->update_data.connect(*desc_token_, [this] { refresh_desc(); });
+    }
     if (!cell || !cell->data) {
         desc_->hide();
         delete_->hide();

@@ -234,8 +234,9 @@ void CellView::mouseReleaseEvent(QMouseEvent* e) {
         const bool kept = tap ? acted(app_.session().apply(cmd::Tap{at_cell}))
                               : !dragged_away && acted(app_.session().apply(cmd::Select{at_cell}));
         if (!kept) clear_selection();
-        // The frame shows what the run selected, and only after a tap.
-        if (tap && kept && s.game.now_select_cell == me) {
+        // The frame shows whenever the run holds this cell selected, so the player always
+        // sees that the next tap here is a second tap.
+        if (kept && s.game.now_select_cell == me) {
             selected_ = true;
             update();
         }

@@ -182,6 +182,13 @@ ShopPage::ShopPage(App& app, QWidget* parent, std::shared_ptr<Shop> shop)
     detail_->setObjectName("descBox");
     detail_->setWordWrap(true);
     detail_->set_on_press([this] { detail_->hide(); });
+    // The panel is centred: a box that came and went would move every card under the finger.
+    // It keeps its place, room for three lines, while hidden.
+    detail_->ensurePolished();
+    detail_->setMinimumHeight(detail_->fontMetrics().lineSpacing() * 3 + 16);
+    QSizePolicy keep = detail_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    detail_->setSizePolicy(keep);
     detail_->hide();
     body_->addWidget(detail_);
 
