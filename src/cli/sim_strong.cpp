@@ -143,6 +143,7 @@ class StrongBot : public Player {
         if (std::getenv("FIEF_SIM_DEBUG")) debug();
         merge_all();
         combine_cavalry();
+        drop_strays();
         defend();
         collect();
         if (finished()) return;
@@ -225,8 +226,8 @@ class StrongBot : public Player {
                 if (e.m->name != "精锐") continue;
                 for (const auto& h : b) {
                     if (h.m->name != "马" || h.m->level != e.m->level) continue;
-                    const bool ready =
-                        e.m->level >= std::min(habits_.target, e.m->max_level) || free_cells() < 1;
+                    const bool ready = e.m->level >= std::min(habits_.target, e.m->max_level) ||
+                                       free_cells() < 1 || stray(h.m);
                     if (!ready) continue;
                     auto r = drop(h.c, e.c);
                     if (r.ok && r.data.value("result", "") == "merge") {
@@ -238,6 +239,30 @@ class StrongBot : public Player {
                 if (done) break;
             }
             if (!done) return;
+        }
+    }
+
+    // A horse below the farm's level that no other horse of its level can join:
+    // the farm makes no more of them, so it waits on its cell for nothing.
+    bool stray(const ModulePtr& horse) {
+        if (horse->name != "马" || horse->level >= highest(horse_farm)) return false;
+        std::int64_t same = 0;
+        for (const auto& [key, o] : run()->module_cell_dic)
+            if (o && o->name == "马" && o->level == horse->level) ++same;
+        return same == 1;
+    }
+
+    // Stray horses with no elite of their level give their cells back when room is short.
+    void drop_strays() {
+        if (free_cells() > habits_.reserve) return;
+        for (const auto& p : board()) {
+            if (finished() || !stray(p.m)) continue;
+            bool partner = false;
+            for (const auto& [key, o] : run()->module_cell_dic)
+                partner = partner || (o && o->name == "精锐" && o->level == p.m->level);
+            if (partner) continue;
+            demolish(p.c);
+            ++result_.actions["stray horse"];
         }
     }
 
