@@ -8,6 +8,7 @@
 #include "core/save/atomic_file.h"
 #include "core/save/json_fields.h"
 #include "core/save/save_game_manager.h"
+#include "core/turn/bout_cycle.h"
 #include "fixture.h"
 
 namespace fief::test {
@@ -193,6 +194,8 @@ TEST(DriverCommands, AFinishedRunIsNeitherSavedNorPlayedOn) {
     EXPECT_NE(r.error.find("ended"), std::string::npos) << r.error;
     EXPECT_FALSE(saves.save_game());
     EXPECT_FALSE(d.run("bout").ok);
+    d.w.game().can_next_bout = true;
+    EXPECT_FALSE(next_bout_press());  // nor when the bout button is pressed directly
     EXPECT_EQ(d.state(), dead);
     // The end of the run took its save away: there is nothing to continue.
     EXPECT_FALSE(saves.hava_save_game());
