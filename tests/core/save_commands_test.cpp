@@ -130,6 +130,28 @@ TEST(DriverCommands, OffBoardAndNonFiniteArgumentsAreRefused) {
     }
 }
 
+TEST(DriverCommands, APutThatPlacesNothingIsRefused) {
+    Driver d;
+    ASSERT_TRUE(d.run("new 1").ok);
+    ASSERT_TRUE(d.run("put 0 0 AANo6 1").ok);
+    OrderedJson before = d.state();
+    CommandResult r = d.run("put 0 0 AANo6 1");  // a second research institute
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("unique"), std::string::npos) << r.error;
+    EXPECT_EQ(d.state(), before);
+
+    for (std::int64_t x = 0; x < d.w.run().wide(); ++x)
+        for (std::int64_t y = 0; y < d.w.run().long_(); ++y)
+            if (!d.w.tools().module_at({x, y})) {
+                ASSERT_TRUE(d.w.put(x, y, "SNo2", 1));
+            }
+    before = d.state();
+    r = d.run("put 0 0 SNo2 1");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("full"), std::string::npos) << r.error;
+    EXPECT_EQ(d.state(), before);
+}
+
 TEST(DriverCommands, GemstonesBeyondTheBoundAreRefusedAndTheMetaSaveStaysReadable) {
     TempDir dir;
     {

@@ -149,7 +149,12 @@ void register_board_commands(CommandTable& t, RecordingShell&) {
         if (!arg_coord(a, 1, at, out)) return;
         ModulePtr m = make_at_level(a[3], a[4], out);
         if (!m) return;
-        out.data["placed"] = ctx().tool_manager.add_cell(at, m);
+        // A put that places nothing is a refusal: the board is full, or the building is unique.
+        if (!ctx().tool_manager.add_cell(at, m))
+            return out.fail(m->only_one && current_run()->one_only_dic.contains(m->name)
+                                ? "a unique building of this kind is already on the board"
+                                : "the board is full");
+        out.data["placed"] = true;
         if (auto cell = ctx().tool_manager.select_cell(m)) out.data["at"] = coord_key(cell->coordinate);
     });
     t.add("queue", "queue CLASS LEVEL", [](const CommandArgs& a, CommandResult& out) {
