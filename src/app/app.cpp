@@ -18,6 +18,8 @@ App::App(AppConfig config)
       frames_(clock_, config_.manual_frames),
       services_(std::make_unique<Services>(Ports{shell_, clock_, ads_, store_},
                                            ServicesConfig{config_.data_dir, config_.user_dir, config_.seed})),
+      session_(std::make_unique<Session>([this](bool yes) { return window_ && window_->answer_question(yes); },
+                                         [this] { return window_ ? window_->open_question() : std::string{}; })),
       music_(config_.assets_dir / "sounds", config_.audio, config_.button_delay_ms),
       window_(std::make_unique<AppWindow>(*this)) {
     // The settings file was read when the services started.

@@ -11,8 +11,9 @@
 #include "app/frame_driver.h"
 #include "app/platform/desktop_ads.h"
 #include "app/platform/local_store.h"
-#include "app/platform/qt_shell.h"
+#include "app/qt_shell.h"
 #include "core/game/services.h"
+#include "core/session/session.h"
 
 namespace fief::app {
 
@@ -36,6 +37,8 @@ class App {
     ~App();
 
     Services& services() { return *services_; }
+    // The one entry point through which the window's gestures and buttons act on the run.
+    Session& session() { return *session_; }
     AppWindow& window() { return *window_; }
     FrameDriver& frames() { return frames_; }
     MusicManager& music() { return music_; }
@@ -54,6 +57,7 @@ class App {
     LocalStoreService store_;
     FrameDriver frames_;
     std::unique_ptr<Services> services_;
+    std::unique_ptr<Session> session_;
     MusicManager music_;
     std::unique_ptr<AppWindow> window_;
 };

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "app/app.h"
-#include "app/widgets/overlays.h"
+#include "app/platform/overlays.h"
 
 namespace fief::app {
 
@@ -73,6 +73,26 @@ void AppWindow::show_message(const std::string& text, const std::string& title) 
 
 void AppWindow::ask(const std::string& question, std::function<void(bool)> on_answer) {
     new AskOverlay(this, QString::fromStdString(question), std::move(on_answer));
+}
+
+namespace {
+AskOverlay* oldest_question(const QWidget& window) {
+    for (AskOverlay* a : window.findChildren<AskOverlay*>(Qt::FindDirectChildrenOnly))
+        if (!a->answered()) return a;
+    return nullptr;
+}
+}  // namespace
+
+bool AppWindow::answer_question(bool yes) {
+    AskOverlay* a = oldest_question(*this);
+    if (!a) return false;
+    a->answer(yes);
+    return true;
+}
+
+std::string AppWindow::open_question() const {
+    const AskOverlay* a = oldest_question(*this);
+    return a ? a->message().toStdString() : std::string{};
 }
 
 void AppWindow::resizeEvent(QResizeEvent*) {

@@ -25,6 +25,9 @@ class AppWindow : public QWidget {
     void show_error(const std::string& text);
     void show_message(const std::string& text, const std::string& title);
     void ask(const std::string& question, std::function<void(bool)> on_answer);
+    // The oldest open yes/no question: answering it (false when none is open) and its text.
+    bool answer_question(bool yes);
+    std::string open_question() const;
 
     QWidget* scene() const { return scene_; }
     const std::string& scene_name() const { return scene_name_; }

@@ -2,7 +2,7 @@
 // the construction list's prices, errors and drag scrolling.
 #include <QScrollBar>
 
-#include "app/screens/construction_page.h"
+#include "app/screens/pages/construction_page.h"
 #include "app/screens/pages/pages.h"
 #include "app_fixture.h"
 #include "core/game/main_controller.h"

@@ -2,13 +2,13 @@
 // again, and the loaded run writes back exactly what the file holds.
 #include <gtest/gtest.h>
 
-#include "core/game/commands.h"
 #include "core/modules/module.h"
 #include "core/rules/gestures.h"
 #include "core/run/limits.h"
 #include "core/save/json_fields.h"
 #include "core/save/save_game_manager.h"
 #include "fixture.h"
+#include "protocol/commands.h"
 
 namespace fief::test {
 namespace {
@@ -37,10 +37,12 @@ void play_a_little(World& w) {
     };
     auto enemies = cells([](const Module& m) { return m.is_enemy(); });
     auto soldiers = cells([](const Module& m) { return m.type == "部队" && m.cp > 0; });
-    for (std::size_t i = 0; i < soldiers.size() && i < enemies.size(); ++i) drop_cell(soldiers[i], enemies[i]);
+    for (std::size_t i = 0; i < soldiers.size() && i < enemies.size(); ++i)
+        drop_cell(soldiers[i], enemies[i]);
 
     int merges = 0;
-    auto mergeable = cells([](const Module& m) { return m.can_compound && !m.is_enemy() && m.level < m.max_level; });
+    auto mergeable =
+        cells([](const Module& m) { return m.can_compound && !m.is_enemy() && m.level < m.max_level; });
     for (std::size_t i = 0; i < mergeable.size() && merges < 3; ++i) {
         for (std::size_t j = i + 1; j < mergeable.size(); ++j) {
             ModulePtr a = w.tools().module_at(mergeable[i]);
@@ -70,10 +72,12 @@ void PrintTo(const ForcedRun& r, std::ostream* os) {
 
 std::vector<std::string> at_the_bounds(std::vector<std::string> more) {
     const std::string top = std::to_string(limits::amount);
-    std::vector<std::string> lines{"set max_hp 1e12", "set hp 1e12",  "set hp_add " + top,
-                                   "set max_source " + top, "set cereal " + top, "set wood " + top,
-                                   "set stone " + top,  "set gold " + top,    "set knowledge " + top,
-                                   "set gemstone " + top, "set money_reward " + top, "set physical_power " + top};
+    std::vector<std::string> lines{"set max_hp 1e12",         "set hp 1e12",
+                                   "set hp_add " + top,       "set max_source " + top,
+                                   "set cereal " + top,       "set wood " + top,
+                                   "set stone " + top,        "set gold " + top,
+                                   "set knowledge " + top,    "set gemstone " + top,
+                                   "set money_reward " + top, "set physical_power " + top};
     lines.insert(lines.end(), more.begin(), more.end());
     return lines;
 }

@@ -218,6 +218,27 @@ TEST(MetaSave, KeepsThePreviousVersionAsBackup) {
     EXPECT_EQ(backup.gemstone, 10);
 }
 
+TEST(MetaSave, KeptInMemoryWritesNoFileAndTheGameKeepsTheValues) {
+    World w;
+    auto& saves = w.services.save_game_manager;
+    saves.write_meta = false;
+    w.game().set_gemstone(10);
+    w.game().intensify_id_dic()[1004] = 1;
+    EXPECT_TRUE(saves.save_game_data());
+    EXPECT_FALSE(std::filesystem::exists(saves.meta_save_path()));
+    EXPECT_FALSE(std::filesystem::exists(saves.meta_backup_path()));
+    EXPECT_EQ(w.game().gemstone(), 10);
+    EXPECT_EQ(saves.failed_writes(), 0u);
+    // Turned back on, the next write holds everything the game kept.
+    saves.write_meta = true;
+    w.game().set_gemstone(12);
+    GameSaveData meta;
+    std::string why;
+    ASSERT_EQ(parse_meta_save(text_of(saves.meta_save_path()), meta, why), SaveReadStatus::ok) << why;
+    EXPECT_EQ(meta.gemstone, 12);
+    EXPECT_TRUE(meta.intensify_id_dic.contains(1004));
+}
+
 TEST(MetaSave, DamagedMetaSaveFallsBackToTheBackupAndIsKeptAside) {
     TempDir dir;
     {

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/widgets/overlays.h"
+#include "app/platform/overlays.h"
 #include "core/systems/intensify.h"
 #include "core/util/signal.h"
 

@@ -16,9 +16,7 @@
 #include "app/widgets/game_top.h"
 #include "core/game/main_controller.h"
 #include "core/modules/module.h"
-#include "core/rules/gestures.h"
 #include "core/systems/screen_queries.h"
-#include "core/turn/bout_cycle.h"
 #include "core/util/format.h"
 
 namespace fief::app {
@@ -31,13 +29,6 @@ QString q(const std::string& s) {
 std::string one_line(std::string s) {
     std::erase(s, '\n');
     return s;
-}
-
-void run_bout() {
-    if (auto* mc = ctx().game.scene_as<MainController>())
-        mc->_on_button_pressed();
-    else
-        next_bout_press();
 }
 
 // A panel that acts like a button: the whole area takes the press.
@@ -119,13 +110,13 @@ SellZone::SellZone(App& app, QWidget* parent) : QLabel("💰 出售\n拖到此�
     setObjectName("sellZone");
     setAlignment(Qt::AlignCenter);
     auto& bus = app.services().event_manager;
-    bus.enroll(EventId::MOVE_CELL, token_, [this](const EventArgs& a) {
+    bus.enroll(EventId::MOVE_CELL, token_, [this, &app](const EventArgs& a) {
         const auto* at = event_arg<PointerPos>(a, 0);
         const auto* dragged = event_arg<CellPtr>(a, 1);
         if (!at || !dragged || !*dragged || !(*dragged)->data || !isVisible()) return;
         const QRect r(mapTo(window(), QPoint(0, 0)), size());
         if (r.contains(QPoint(static_cast<int>(at->x), static_cast<int>(at->y))))
-            sell_cell((*dragged)->coordinate);
+            app.session().apply(cmd::Sell{(*dragged)->coordinate});
     });
     bus.enroll(EventId::MOVE_CELL_START, token_, [this](const EventArgs&) {
         setProperty("active", true);
@@ -272,10 +263,10 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
 
     connect(board_, &BoardArea::geometry_changed, this, &MainPage::layout_cells);
     connect(next_bout_, &QPushButton::pressed, this, [this] {
-        run_bout();
+        app_.session().apply(cmd::NextBout{});
         refresh_marks();
     });
-    connect(delete_, &QPushButton::pressed, this, [] { delete_selected(); });
+    connect(delete_, &QPushButton::pressed, this, [this] { app_.session().apply(cmd::Delete{}); });
     connect(help_, &QPushButton::pressed, this,
             [this] { app_.services().game.show_message_box(help_text().toStdString(), ""); });
     connect(attributes_, &QPushButton::pressed, this, [this] {

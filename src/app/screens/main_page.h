@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/widgets/overlays.h"
+#include "app/platform/overlays.h"
 #include "core/run/game_main_data.h"
 #include "core/systems/end_of_run.h"
 #include "core/util/signal.h"

@@ -8,11 +8,11 @@
 
 #include "app/app.h"
 #include "app/app_window.h"
-#include "app/tools/shot_kit.h"
+#include "app/platform/overlays.h"
 #include "app/screens/intensify_page.h"
 #include "app/screens/main_page.h"
+#include "app/tools/shot_kit.h"
 #include "app/widgets/cell_view.h"
-#include "app/widgets/overlays.h"
 #include "core/modules/registry.h"
 #include "core/systems/run_start.h"
 

@@ -377,6 +377,9 @@ bool SaveGameManager::save_game() {
 }
 
 bool SaveGameManager::del_game_file() {
+    // Without the per-bout save (the simulator) a folder that never had a run save keeps none.
+    std::error_code ec;
+    if (!autosave && !writer_ && !std::filesystem::exists(run_save_path(), ec)) return true;
     SavedGame empty;
     return write_run(empty);
 }
@@ -456,6 +459,7 @@ bool SaveGameManager::save_game_data() {
         report_write(SaveFile::meta, false, meta_refused_why_);
         return false;
     }
+    if (!write_meta) return true;
     Game& game = ctx().game;
     GameSaveData meta;
     meta.gemstone = game.gemstone();

@@ -57,7 +57,8 @@ public:
     // Writes the run save: the whole current run record. A run that has ended is not
     // written (false, and not counted as a failed write).
     bool save_game();
-    // Writes a run save with an empty list (the file stays).
+    // Writes a run save with an empty list (the file stays). With autosave off, a
+    // folder that holds no run save is left without one.
     bool del_game_file();
     // True when the run save holds a run that loads.
     bool hava_save_game();
@@ -98,6 +99,10 @@ public:
     void set_background_writes(bool on);
     // The save at the start of every bout; the simulator turns it off, as it never resumes a run.
     bool autosave = true;
+    // The meta save on disk. Off, the game's own meta values are the only copy and
+    // save_game_data() writes nothing; the simulator turns it off, as its runs and
+    // campaigns live in one process and are thrown away.
+    bool write_meta = true;
     // Waits until every run save handed to the worker is on disk.
     void flush_run_saves();
 

@@ -9,6 +9,7 @@
 #include "core/modules/enemy/enemy.h"
 #include "core/modules/registry.h"
 #include "core/run/limits.h"
+#include "core/run/wave_budget.h"
 #include "core/save/field_copy.h"
 #include "core/save/json_fields.h"
 #include "core/util/format.h"
@@ -43,18 +44,6 @@ ModulePtr copy_module(const ModulePtr& m) {
     // Field by field when the kind holds no nested records: a wave makes many copies.
     if (ModulePtr fresh = module_registry().make(m->class_name()); fresh && copy_plain_fields(*m, *fresh)) return fresh;
     return JsonReader().module(nlohmann::json::parse(JsonWriter().module(m).dump()));
-}
-
-std::optional<double> wave_budget(const GameMainData& run, std::int64_t b) {
-    if (b < 10 || run.add_enemy_bout <= 0) return std::nullopt;
-    const std::int64_t c = b - 10;
-    if (c % run.add_enemy_bout != 0) return std::nullopt;
-    const std::int64_t index = c / run.add_enemy_bout + 1;
-    double need = static_cast<double>(index) * (run.add_enemy_add_strength + run.enemy_base_cp_add) +
-                  run.enemy_base_cp + run.add_enemy_base_strength;
-    // Past the bound the wave is already at its largest count and life; the budget
-    // is kept in the run's history too, so it stays a number a save holds.
-    return std::min(need + need * static_cast<double>(b / 30), static_cast<double>(limits::amount));
 }
 
 ModuleList compose_wave(std::int64_t b) {
