@@ -167,10 +167,13 @@ void register_board_commands(CommandTable& t, RecordingShell&) {
         if (!arg_coord(a, 1, at, out)) return;
         ModulePtr m = make_at_level(a[3], a[4], out);
         if (!m) return;
-        const bool placed = ctx().tool_manager.add_cell(at, m);
-        out.data["placed"] = placed;
+        // A put that places nothing is a refusal: the board is full, or the building is unique.
+        if (!ctx().tool_manager.add_cell(at, m))
+            return out.fail(m->only_one && current_run()->one_only_dic.contains(m->name)
+                                ? "a unique building of this kind is already on the board"
+                                : "no free cell for " + a[3] + ": the board is full");
+        out.data["placed"] = true;
         if (auto cell = ctx().tool_manager.select_cell(m)) out.data["at"] = coord_key(cell->coordinate);
-        if (!placed) out.fail("no free cell for " + a[3]);
     });
     t.add("queue", "queue CLASS LEVEL", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 2, out, "queue CLASS LEVEL")) return;

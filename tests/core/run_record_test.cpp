@@ -1,7 +1,11 @@
 // The run record's write rules, experience and level-ups.
 #include <vector>
 
+#include <cmath>
+#include <limits>
+
 #include "core/fixture.h"
+#include "core/run/limits.h"
 
 namespace fief::test {
 
@@ -169,6 +173,35 @@ TEST_F(RunRecordTest, BoardWritesAlwaysSendExpansion) {
     r().set_long(r().long_());
     r().set_wide(5);
     EXPECT_EQ(seen, 2);
+}
+
+// Writes of any size stay within the bounds a save holds: sums saturate instead
+// of overflowing and a real that is not a number leaves the value as it was.
+TEST_F(RunRecordTest, WritesOfAnySizeStayWithinTheBounds) {
+    constexpr auto top = std::numeric_limits<std::int64_t>::max();
+    r().add_knowledge(top);
+    r().add_knowledge(top);
+    EXPECT_EQ(r().knowledge(), limits::amount);
+    r().add_knowledge(std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(r().knowledge(), 0);
+    r().set_max_source(top);
+    EXPECT_EQ(r().max_source(), limits::amount);
+
+    r().set_max_hp(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(r().max_hp(), limits::life);
+    r().set_hp(1e300);
+    EXPECT_EQ(r().hp_raw(), limits::life);
+    r().set_hp(std::nan(""));
+    EXPECT_EQ(r().hp_raw(), limits::life);
+    r().set_now_exp(1e300);
+    EXPECT_EQ(r().now_exp(), limits::amount);
+
+    for (int i = 0; i < 100; ++i) r().grow_board();
+    EXPECT_EQ(r().wide(), limits::board_side);
+    EXPECT_EQ(r().long_(), limits::board_side);
+    r().set_level(top);
+    EXPECT_EQ(r().level(), limits::run_level);
+    EXPECT_FALSE(r().run_over);
 }
 
 TEST_F(RunRecordTest, NewRecordStartsWithItsOwnSideRecords) {

@@ -7,6 +7,7 @@
 #include "core/save/atomic_file.h"
 #include "core/save/json_fields.h"
 #include "core/save/save_game_manager.h"
+#include "core/turn/bout_cycle.h"
 #include "fixture.h"
 #include "protocol/commands.h"
 
@@ -128,6 +129,28 @@ TEST(DriverCommands, OffBoardAndNonFiniteArgumentsAreRefused) {
     }
 }
 
+TEST(DriverCommands, APutThatPlacesNothingIsRefused) {
+    Driver d;
+    ASSERT_TRUE(d.run("new 1").ok);
+    ASSERT_TRUE(d.run("put 0 0 AANo6 1").ok);
+    OrderedJson before = d.state();
+    CommandResult r = d.run("put 0 0 AANo6 1");  // a second research institute
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(d.state(), before);
+
+    for (std::int64_t x = 0; x < d.w.run().wide(); ++x)
+        for (std::int64_t y = 0; y < d.w.run().long_(); ++y)
+            if (!d.w.tools().module_at({x, y})) {
+                ASSERT_TRUE(d.w.put(x, y, "SNo2", 1));
+            }
+    before = d.state();
+    r = d.run("put 0 0 SNo2 1");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("full"), std::string::npos) << r.error;
+    EXPECT_EQ(d.state(), before);
+}
+
 TEST(DriverCommands, GemstonesBeyondTheBoundAreRefusedAndTheMetaSaveStaysReadable) {
     TempDir dir;
     {
@@ -192,6 +215,8 @@ TEST(DriverCommands, AFinishedRunIsNeitherSavedNorPlayedOn) {
     EXPECT_NE(r.error.find("ended"), std::string::npos) << r.error;
     EXPECT_FALSE(saves.save_game());
     EXPECT_FALSE(d.run("bout").ok);
+    d.w.game().can_next_bout = true;
+    EXPECT_FALSE(next_bout_press());  // nor when the bout button is pressed directly
     EXPECT_EQ(d.state(), dead);
     // The end of the run took its save away: there is nothing to continue.
     EXPECT_FALSE(saves.hava_save_game());

@@ -22,11 +22,18 @@
 
 namespace fief {
 
+// A sum that saturates instead of overflowing; the setters clamp it to their bounds.
+inline std::int64_t saturating_add(std::int64_t a, std::int64_t d) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, d, &sum)) return d > 0 ? INT64_MAX : INT64_MIN;
+    return sum;
+}
+
 // A guarded integer store: getter, setter through the write rule, and an add.
-#define FIEF_GUARDED_INT(n)                             \
-    std::int64_t n() const { return n##_; }             \
-    void set_##n(std::int64_t v);                       \
-    void add_##n(std::int64_t d) { set_##n(n##_ + d); } \
+#define FIEF_GUARDED_INT(n)                                             \
+    std::int64_t n() const { return n##_; }                             \
+    void set_##n(std::int64_t v);                                       \
+    void add_##n(std::int64_t d) { set_##n(saturating_add(n##_, d)); }  \
     Signal<std::int64_t> update_##n;
 
 class GameMainData : public Record {

@@ -10,6 +10,7 @@
 #include "core/game/services.h"
 #include "core/history/recorder.h"
 #include "core/modules/module.h"
+#include "core/save/save_game_manager.h"
 #include "core/systems/battles.h"
 #include "core/systems/wonder_system.h"
 #include "core/util/format.h"
@@ -156,7 +157,8 @@ bool next_bout_press() {
     Services& s = ctx();
     Game& game = s.game;
     std::shared_ptr<GameMainData> run = game.game_main_data;
-    if (!run || !game.can_next_bout) return false;
+    // A run that has ended plays no further bout, whoever presses.
+    if (!run || run_has_ended(*run) || !game.can_next_bout) return false;
     game.can_next_bout = false;
 
     // The save holds the run as it stood when the button was pressed.
