@@ -22,6 +22,8 @@ App::App(AppConfig config)
                                          [this] { return window_ ? window_->open_question() : std::string{}; })),
       music_(config_.assets_dir / "sounds", config_.audio, config_.button_delay_ms),
       window_(std::make_unique<AppWindow>(*this)) {
+    // The main screen's undo takes back the last moves of a bout.
+    session_->keep_undo(kUndoDepth);
     // The settings file was read when the services started.
     const AudioVolumes& v = services_->save_game_manager.audio;
     music_.set_volume(MusicManager::MASTER, v.master);

@@ -37,6 +37,9 @@ struct AppConfig {
 
 class App {
   public:
+    // How many moves of a bout the main screen's undo can take back.
+    static constexpr std::size_t kUndoDepth = 32;
+
     explicit App(AppConfig config);
     ~App();
 

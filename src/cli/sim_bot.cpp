@@ -175,16 +175,10 @@ class SimpleBot : public Player {
         if (!price.ok || run()->knowledge() < price.data.value("price", std::int64_t{50})) return;
         auto r = cmd("knowledge draw");
         if (!r.ok || refused()) return;
-        static const char* const liked[] = {"农田资源", "采石场资源", "生命回复", "战力恢复", "士兵战力",
-                                            "生命上限", "伐木场资源", "战力成长", "资源上限"};
-        std::size_t pick = 1, best = std::size(liked);
-        const auto offers = r.data.value("offers", std::vector<std::string>{});
-        for (std::size_t i = 0; i < offers.size(); ++i)
-            for (std::size_t k = 0; k < best; ++k)
-                if (offers[i].find(liked[k]) != std::string::npos) {
-                    best = k;
-                    pick = i + 1;
-                }
+        static const std::vector<std::string> liked{"农田资源",   "采石场资源", "生命回复",
+                                                    "战力恢复",   "士兵战力",   "生命上限",
+                                                    "伐木场资源", "战力成长",   "资源上限"};
+        const std::size_t pick = most_liked(r.data.value("offers", std::vector<std::string>{}), liked, 1);
         if (cmd("knowledge take " + std::to_string(pick)).ok) ++result_.actions["knowledge"];
         cmd("knowledge close");
     }
@@ -194,22 +188,10 @@ class SimpleBot : public Player {
     void shop() {
         auto r = cmd("shop gold");
         if (!r.ok || refused() || !r.data.contains("shop")) return;
-        static const char* const liked[] = {"生命上限",   "农田资源", "生命回复",
-                                            "采石场资源", "士兵战力", "资源上限"};
+        static const std::vector<std::string> liked{"生命上限",   "农田资源", "生命回复",
+                                                    "采石场资源", "士兵战力", "资源上限"};
         const auto& cards = r.data["shop"].value("cards", nlohmann::json::array());
-        std::size_t pick = 0, best = std::size(liked);
-        for (std::size_t i = 0; i < cards.size(); ++i) {
-            const std::string detail = cards[i].value("detail", "");
-            const std::string price = cards[i].value("price", "");
-            const auto digits = price.find_first_of("0123456789");
-            if (digits == std::string::npos) continue;
-            if (std::stoll(price.substr(digits)) > run()->gold()) continue;
-            for (std::size_t k = 0; k < best; ++k)
-                if (detail.find(liked[k]) != std::string::npos) {
-                    best = k;
-                    pick = i + 1;
-                }
-        }
+        const std::size_t pick = most_liked(affordable_details(cards, run()->gold()), liked, 0);
         if (pick == 0) return;
         const auto gold = run()->gold();
         cmd("buy gold " + std::to_string(pick));

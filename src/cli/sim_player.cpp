@@ -137,6 +137,29 @@ std::int64_t Player::free_cells() {
     return run()->wide() * run()->long_() - static_cast<std::int64_t>(run()->module_cell_dic.size());
 }
 
+std::size_t Player::most_liked(const std::vector<std::string>& texts, const std::vector<std::string>& liked,
+                               std::size_t none) {
+    std::size_t pick = none, best = liked.size();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t k = 0; k < best; ++k)
+            if (texts[i].find(liked[k]) != std::string::npos) {
+                best = k;
+                pick = i + 1;
+            }
+    return pick;
+}
+
+std::vector<std::string> Player::affordable_details(const nlohmann::json& cards, std::int64_t gold) {
+    std::vector<std::string> out;
+    for (const auto& card : cards) {
+        const std::string price = card.value("price", "");
+        const auto digits = price.find_first_of("0123456789");
+        const bool paid = digits != std::string::npos && std::stoll(price.substr(digits)) <= gold;
+        out.push_back(paid ? card.value("detail", "") : std::string{});
+    }
+    return out;
+}
+
 std::int64_t Player::count_named(const std::string& name) {
     std::int64_t n = 0;
     for (const auto& [key, m] : run()->module_cell_dic)

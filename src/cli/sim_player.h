@@ -89,6 +89,12 @@ class Player {
     std::vector<Placed> board();
     std::int64_t free_cells();
     std::int64_t count_named(const std::string& name);
+    // The 1-based place of the text naming the most liked word (`liked` runs from the
+    // most liked down; of equal texts the first), or `none` when no text names one.
+    static std::size_t most_liked(const std::vector<std::string>& texts,
+                                  const std::vector<std::string>& liked, std::size_t none);
+    // The details of a shop's cards, in their order; empty for a card the gold does not pay.
+    static std::vector<std::string> affordable_details(const nlohmann::json& cards, std::int64_t gold);
 
     // Shared moves of every bot.
     enum class Merge { never, when_short, always };

@@ -812,14 +812,7 @@ class StrongBot : public Player {
         static const std::vector<std::string> liked{"农田资源",   "士兵战力",   "资源上限",
                                                     "战力成长",   "采石场资源", "伐木场资源",
                                                     "生命回复",   "战力恢复",   "生命上限"};
-        std::size_t pick = 1, best = liked.size();
-        const auto offers = r.data.value("offers", std::vector<std::string>{});
-        for (std::size_t i = 0; i < offers.size(); ++i)
-            for (std::size_t k = 0; k < best; ++k)
-                if (offers[i].find(liked[k]) != std::string::npos) {
-                    best = k;
-                    pick = i + 1;
-                }
+        const std::size_t pick = most_liked(r.data.value("offers", std::vector<std::string>{}), liked, 1);
         if (cmd("knowledge take " + std::to_string(pick)).ok) ++result_.actions["knowledge"];
         cmd("knowledge close");
     }
@@ -830,22 +823,10 @@ class StrongBot : public Player {
         if (!r0 || r0->gold() < 40) return;
         auto r = cmd("shop gold");
         if (!r.ok || refused() || !r.data.contains("shop")) return;
-        static const char* const liked[] = {"农田资源", "士兵战力",   "资源上限",  "生命上限",
-                                            "生命回复", "采石场资源", "伐木场资源"};
+        static const std::vector<std::string> liked{"农田资源", "士兵战力",   "资源上限",  "生命上限",
+                                                    "生命回复", "采石场资源", "伐木场资源"};
         const auto& cards = r.data["shop"].value("cards", nlohmann::json::array());
-        std::size_t pick = 0, best = std::size(liked);
-        for (std::size_t i = 0; i < cards.size(); ++i) {
-            const std::string detail = cards[i].value("detail", "");
-            const std::string price = cards[i].value("price", "");
-            const auto digits = price.find_first_of("0123456789");
-            if (digits == std::string::npos) continue;
-            if (std::stoll(price.substr(digits)) > run()->gold()) continue;
-            for (std::size_t k = 0; k < best; ++k)
-                if (detail.find(liked[k]) != std::string::npos) {
-                    best = k;
-                    pick = i + 1;
-                }
-        }
+        const std::size_t pick = most_liked(affordable_details(cards, run()->gold()), liked, 0);
         if (pick == 0) return;
         const auto gold = run()->gold();
         act(cmd::Buy{cmd::ShopKind::gold, static_cast<std::int64_t>(pick)});

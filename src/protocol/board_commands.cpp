@@ -16,12 +16,6 @@ namespace fief {
 
 namespace {
 
-GameMainData* need_run(CommandResult& out) {
-    auto* run = current_run();
-    if (!run) out.fail("no run in progress (use: new [LEVEL])");
-    return run;
-}
-
 bool arg_coord(const CommandArgs& a, std::size_t i, Coord& c, CommandResult& out) {
     if (!arg_int(a, i, c.x, out) || !arg_int(a, i + 1, c.y, out)) return false;
     if (!ctx().tool_manager.is_valid_coordinate(c.x, c.y)) {

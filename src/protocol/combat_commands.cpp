@@ -41,8 +41,8 @@ void register_combat_commands(CommandTable& t, RecordingShell& shell) {
     t.add("attack", "attack X Y", player_verb(t));
     t.add("stages", "stages", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 0, out, "stages")) return;
-        auto* run = current_run();
-        if (!run) return out.fail("no run in progress (use: new [LEVEL])");
+        auto* run = need_run(out);
+        if (!run) return;
         auto view = battles_view();
         auto list = nlohmann::ordered_json::array();
         for (const auto& b : run->battles_arr) {

@@ -13,12 +13,6 @@ namespace fief {
 
 namespace {
 
-GameMainData* need_run(CommandResult& out) {
-    auto* run = current_run();
-    if (!run) out.fail("no run in progress (use: new [LEVEL])");
-    return run;
-}
-
 void knowledge_json(KnowledgeDraw& d, const GameMainData& run, CommandResult& out) {
     out.data["label"] = knowledge_cost_label(run);
     out.data["price"] = knowledge_price(run);

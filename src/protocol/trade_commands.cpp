@@ -8,12 +8,6 @@ namespace fief {
 
 namespace {
 
-GameMainData* need_run(CommandResult& out) {
-    auto* run = current_run();
-    if (!run) out.fail("no run in progress (use: new [LEVEL])");
-    return run;
-}
-
 ShopPtr arg_shop(const CommandArgs& a, std::size_t i, CommandResult& out) {
     std::int64_t no = 0;
     if (i < a.size() && a[i] == "gold") no = gold_shop_no;

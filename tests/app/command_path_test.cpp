@@ -17,6 +17,7 @@ class CommandPathTest : public QObject {
     Q_OBJECT
   private slots:
     void window_and_driver_reach_the_same_run();
+    void undo_button_takes_back_a_move_or_says_why_not();
 };
 
 namespace {
@@ -122,6 +123,46 @@ void CommandPathTest::window_and_driver_reach_the_same_run() {
     QVERIFY(current_run());
     const std::string diff = first_difference(window_record, comparable_record(*current_run()).dump());
     QVERIFY2(diff.empty(), diff.c_str());
+}
+
+void CommandPathTest::undo_button_takes_back_a_move_or_says_why_not() {
+    AppWorld w;
+    w.start_run();
+    auto& run = *w.s().game.game_main_data;
+    std::vector<Coord> free;
+    for (const auto& c : run.cell_arr)
+        if (!c->data) free.push_back(c->coordinate);
+    QVERIFY(free.size() >= 2);
+    const Coord a = free[0], b = free[1];
+    QVERIFY(w.put(a.x, a.y, "ANo1", 1));
+    const std::string before = comparable_record(run).dump();
+
+    // Nothing moved yet through the session: the button says so and changes nothing.
+    w.main()->undo_button()->click();
+    w.settle();
+    QVERIFY(w.overlay<MessageOverlay>());
+    QVERIFY(w.overlay<MessageOverlay>()->text_label()->text().contains("无法撤销"));
+    w.overlay<MessageOverlay>()->close_button()->click();
+    w.settle();
+
+    w.drop(w.view(a.x, a.y), w.centre(w.view(b.x, b.y)));
+    QVERIFY(!w.view(a.x, a.y)->cell()->data);
+    w.main()->undo_button()->click();
+    w.settle();
+    QVERIFY(!w.overlay<MessageOverlay>());
+    // The run was reloaded: the page shows the restored record's cells.
+    QVERIFY(current_run());
+    QCOMPARE(comparable_record(*current_run()).dump(), before);
+    QVERIFY(w.view(a.x, a.y)->cell()->data);
+    QVERIFY(!w.view(b.x, b.y)->cell()->data);
+
+    // A new bout cannot be taken back, and the refusal gives the reason.
+    w.main()->next_bout_button()->click();
+    w.settle();
+    w.main()->undo_button()->click();
+    w.settle();
+    QVERIFY(w.overlay<MessageOverlay>());
+    QVERIFY(w.overlay<MessageOverlay>()->text_label()->text().contains("a new bout began"));
 }
 
 QTEST_MAIN(CommandPathTest)

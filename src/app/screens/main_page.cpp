@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -223,6 +224,9 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     sell_ = new SellZone(app_, this);
     sell_->setMinimumHeight(56);
     action_row->addWidget(sell_, 2);
+    undo_ = bar_button("↶ 撤销", "undoButton", this);
+    undo_->setMinimumHeight(56);
+    action_row->addWidget(undo_, 1);
     next_bout_ = bar_button("下一回合 ▶", "nextBoutButton", this);
     next_bout_->setMinimumHeight(56);
     action_row->addWidget(next_bout_, 3);
@@ -267,6 +271,8 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
         refresh_marks();
         refresh_desc();
     });
+    connect(undo_, &QPushButton::pressed, this, [this] { undo(); });
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, [this] { undo(); });
     connect(delete_, &QPushButton::pressed, this, [this] { app_.session().apply(cmd::Delete{}); });
     connect(help_, &QPushButton::pressed, this,
             [this] { app_.services().game.show_message_box(help_text().toStdString(), ""); });
@@ -337,6 +343,12 @@ void MainPage::refresh_marks() {
     auto* mc = app_.services().game.scene_as<MainController>();
     order_mark_->setVisible(mc && mc->order_new_mark);
     bounty_mark_->setVisible(mc && mc->money_reward_new_mark);
+}
+
+void MainPage::undo() {
+    // A taken-back move reloads the run, and the page rebuilds its board on that event.
+    const CommandResult r = app_.session().apply(cmd::Undo{});
+    if (!r.ok) app_.services().game.show_message_box("无法撤销：" + r.error, "");
 }
 
 void MainPage::read_game_save() {

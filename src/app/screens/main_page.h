@@ -92,6 +92,7 @@ class MainPage : public QWidget {
     QLabel* desc_label() const { return desc_; }
     QPushButton* delete_button() const { return delete_; }
     QPushButton* next_bout_button() const { return next_bout_; }
+    QPushButton* undo_button() const { return undo_; }
     QPushButton* video_button() const { return video_; }
     QPushButton* help_button() const { return help_; }
     QPushButton* attributes_button() const { return attributes_; }
@@ -126,6 +127,7 @@ class MainPage : public QWidget {
     void on_video_result(const std::string& code);
     void read_game_save();
     void refresh_marks();
+    void undo();
 
     App& app_;
     LifeToken token_;
@@ -140,6 +142,7 @@ class MainPage : public QWidget {
     QPushButton* delete_;
     SellZone* sell_;
     QPushButton* next_bout_;
+    QPushButton* undo_;
     QPushButton* video_;
     QPushButton* help_;
     QPushButton* attributes_;

@@ -45,6 +45,13 @@ Services* services_if_any() {
     return g_current;
 }
 
+std::vector<std::shared_ptr<Battles>> Services::fresh_battles() const {
+    std::vector<std::shared_ptr<Battles>> out;
+    out.reserve(item_manager.battles_arr.size());
+    for (const auto& b : item_manager.battles_arr) out.push_back(std::make_shared<Battles>(*b));
+    return out;
+}
+
 GameMainData* current_run() {
     return g_current ? g_current->game.game_main_data.get() : nullptr;
 }

@@ -63,6 +63,9 @@ public:
     ItemManager item_manager;
     SaveGameManager save_game_manager;
     RunHistory run_history;
+
+    // The stage battles a new run starts with: fresh copies of the catalogue's rows.
+    std::vector<std::shared_ptr<Battles>> fresh_battles() const;
 };
 
 // The current services context; services_if_any() is null when none exists.

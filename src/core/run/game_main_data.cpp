@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/catalog/item_manager.h"
 #include "core/game/event_manager.h"
 #include "core/game/game.h"
 #include "core/game/services.h"
-#include "core/modules/module.h"
 #include "core/run/limits.h"
 
 namespace fief {
@@ -32,10 +30,7 @@ GameMainData::GameMainData()
       intensify_level(std::make_shared<IntensifyLevel>()),
       editc(std::make_shared<Edict>()) {
     for (const char* k : {"资源", "高级资源", "珍贵资源", "部队"}) add_enemy_progress_dic[k] = 0;
-    if (auto* s = services_if_any()) {
-        for (const auto& b : s->item_manager.battles_arr)
-            battles_arr.push_back(std::make_shared<Battles>(*b));
-    }
+    if (auto* s = services_if_any()) battles_arr = s->fresh_battles();
 }
 
 void GameMainData::write_clamped(std::int64_t& field, std::int64_t v, std::int64_t cap,

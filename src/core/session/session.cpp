@@ -32,12 +32,6 @@ std::string num(std::int64_t v) {
     return std::to_string(v);
 }
 
-GameMainData* need_run(CommandResult& out) {
-    auto* run = current_run();
-    if (!run) out.fail("no run in progress (use: new [LEVEL])");
-    return run;
-}
-
 // The bout button and the battles screen live on the main screen.
 GameMainData* need_main_screen(CommandResult& out) {
     auto* run = current_run();
@@ -77,6 +71,12 @@ ShopPtr shop_of(cmd::ShopKind k, CommandResult& out) {
 }
 
 }  // namespace
+
+GameMainData* need_run(CommandResult& out) {
+    auto* run = current_run();
+    if (!run) out.fail("no run in progress (use: new [LEVEL])");
+    return run;
+}
 
 std::shared_ptr<AANo1> edict_mansion(Coord at, std::string& why) {
     auto m = std::dynamic_pointer_cast<AANo1>(ctx().tool_manager.module_at(at));

@@ -55,6 +55,8 @@ class Session {
     std::unique_ptr<KnowledgeDraw> knowledge_;
 };
 
+// The current run, or null with the refusal that none is in progress.
+GameMainData* need_run(CommandResult& out);
 // The lord's mansion on a cell whose edicts can be issued, or null with `why`.
 std::shared_ptr<AANo1> edict_mansion(Coord at, std::string& why);
 // Moves `browser` to the wonder `id`, as the screen's arrows would; false when the list has none.
