@@ -115,7 +115,7 @@ Habits draw_habits(std::uint64_t seed, const std::string& only) {
     if (only == "economy") h.plan = Plan::economy;
     const bool rush = h.plan == Plan::cavalry;
     h.target = rush ? pick(4, 5) : 5;
-    h.reserve = pick(2, 4);
+    h.reserve = pick(3, 5);
     h.chain_bout = rush ? pick(20, 28) : pick(28, 36);
     h.top_chain = 5;
     h.land_bout = pick(4, 10);
@@ -127,7 +127,7 @@ Habits draw_habits(std::uint64_t seed, const std::string& only) {
     h.keep_home = pick(0, 1);
     h.margin = 1.0 + static_cast<double>(pick(0, 20)) / 100.0;
     h.school = !rush && pick(0, 2) == 0;
-    h.producer_share = rush ? pick(50, 60) : pick(55, 70);
+    h.producer_share = rush ? pick(55, 65) : pick(60, 75);
     return h;
 }
 
