@@ -91,6 +91,7 @@ class MainPage : public QWidget {
     GameTop* top() const { return top_; }
     QLabel* desc_label() const { return desc_; }
     QPushButton* delete_button() const { return delete_; }
+    QPushButton* codex_button() const { return codex_; }
     QPushButton* next_bout_button() const { return next_bout_; }
     QPushButton* video_button() const { return video_; }
     QPushButton* help_button() const { return help_; }
@@ -134,6 +135,8 @@ class MainPage : public QWidget {
     std::vector<CellView*> views_;
     QLabel* desc_;
     QPushButton* delete_;
+    QPushButton* codex_;
+    std::string codex_class_;  // the selected module's class, for its encyclopedia entry
     SellZone* sell_;
     QPushButton* next_bout_;
     QPushButton* video_;

@@ -2,11 +2,15 @@
 // history has something to show, then writes the history list, one run's
 // charts and the encyclopedia as PNGs.
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
+#include <string>
+#include <tuple>
 
 #include "app/app.h"
 #include "app/app_window.h"
+#include "app/screens/encyclopedia/encyclopedia_page.h"
 #include "app/screens/history/history_page.h"
 #include "app/tools/shot_kit.h"
 #include "core/modules/registry.h"
@@ -77,6 +81,24 @@ int main(int argc, char** argv) {
         page->close_page();
     }
     settle(app);
+    // The encyclopedia at phone size and in a large window: the top, one entry opened
+    // from a module, and a search.
+    for (auto [width, height, suffix] : {std::tuple{360, 640, "_small"}, std::tuple{1280, 900, "_large"}}) {
+        w.resize(width, height);
+        settle(app);
+        s.game.open_page("home/encyclopedia", "");
+        shot(app, setup.out, std::string("players_encyclopedia") + suffix);
+        if (auto* page = w.page<fief::app::EncyclopediaPage>()) page->close_page();
+        settle(app);
+        s.game.open_page("home/encyclopedia", "SNo1");
+        shot(app, setup.out, std::string("players_encyclopedia_entry") + suffix);
+        if (auto* page = w.page<fief::app::EncyclopediaPage>()) {
+            page->search_box()->setText("毒");
+            shot(app, setup.out, std::string("players_encyclopedia_search") + suffix);
+            page->close_page();
+        }
+        settle(app);
+    }
     w.resize(360, 640);
     s.game.open_page("home/history",
                      s.run_history.data().runs.empty() ? "" : s.run_history.data().runs.front().id);
