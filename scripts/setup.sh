@@ -10,6 +10,7 @@ packages=(
   fonts-wqy-microhei fonts-noto-color-emoji
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   xvfb xauth xdotool x11-apps imagemagick
+  desktop-file-utils appstream librsvg2-bin
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "app/app_window.h"
+#include "core/util/paths.h"
 
 namespace fief::app {
 
@@ -39,6 +40,10 @@ App::~App() {
 
 std::filesystem::path default_assets_dir(const std::filesystem::path& executable) {
     namespace fs = std::filesystem;
+    std::error_code ec;
+    if (const fs::path installed = installed_content_dir(executable) / "assets";
+        fs::exists(installed / "style.qss", ec))
+        return installed;
     for (fs::path dir = executable.parent_path(); !dir.empty(); dir = dir.parent_path()) {
         if (fs::exists(dir / "assets" / "style.qss")) return dir / "assets";
         if (dir == dir.root_path()) break;

@@ -58,7 +58,8 @@ class App {
     std::unique_ptr<AppWindow> window_;
 };
 
-// The assets shipped with the program: beside the executable, else the source tree.
+// The assets shipped with the program: in the installed content folder, else
+// beside the executable or a folder above it (the build folder), else the source tree.
 std::filesystem::path default_assets_dir(const std::filesystem::path& executable);
 // Sets the application font to a CJK family with colour emoji; false when no CJK font exists.
 bool install_fonts();

@@ -1,14 +1,63 @@
 // fiefdom: the game in a window.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QStandardPaths>
+#include <QIcon>
 #include <QTimer>
 #include <cstdlib>
 #include <iostream>
 
 #include "app/app.h"
 #include "app/app_window.h"
+#include "core/util/paths.h"
+
+namespace {
+
+// The id of the desktop entry, the icon and the metainfo.
+constexpr const char* kAppId = "io.github.fiefdom.Fiefdom";
+
+std::filesystem::path env_dir(const char* var, std::filesystem::path fallback) {
+    if (const char* d = std::getenv(var); d && *d) return d;
+    return fallback;
+}
+
+QIcon app_icon() {
+    QIcon icon;
+    for (int size : {48, 64, 128, 256, 512})
+        icon.addFile(QString(":/icons/%1x%1/apps/%2.png").arg(size).arg(kAppId), QSize(size, size));
+    return icon;
+}
+
+// --smoke: waits for the home screen, prints where the content and the saves
+// come from, the application id and the window icon's sizes, and quits.
+// Non-zero when the home screen never came or the content reported errors.
+// The install test starts the installed game this way.
+void run_smoke_check(fief::app::App& app) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, qApp, [&app, poll, deadline = QDeadlineTimer(30000)] {
+        const bool home = app.window().scene_name() == "home/home" && app.window().scene() &&
+                          app.window().scene()->isVisible();
+        if (!home && !deadline.hasExpired()) return;
+        poll->stop();
+        const auto& errors = app.services().error_log.lines;
+        for (const std::string& e : errors) std::cout << "error: " << e << "\n";
+        QStringList icon_sizes;
+        for (const QSize& size : QApplication::windowIcon().availableSizes())
+            icon_sizes << QString::number(size.width());
+        const fief::app::AppConfig& c = app.config();
+        std::cout << (home ? "home screen shown" : "no home screen; screen: " + app.window().scene_name())
+                  << "\n"
+                  << "data: " << c.data_dir.string() << "\nassets: " << c.assets_dir.string()
+                  << "\nuser: " << c.user_dir.string()
+                  << "\nid: " << QGuiApplication::desktopFileName().toStdString()
+                  << "\nicon: " << icon_sizes.join(' ').toStdString() << std::endl;
+        QApplication::exit(home && errors.empty() ? 0 : 1);
+    });
+    poll->start(50);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QElapsedTimer startup;
@@ -16,15 +65,23 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("fiefdom");
     QApplication::setApplicationDisplayName("方寸领地");
+    QApplication::setOrganizationName("fiefdom");
+    QApplication::setOrganizationDomain("fiefdom.github.io");
+    QApplication::setDesktopFileName(kAppId);
+    QApplication::setWindowIcon(app_icon());
 
     if (!fief::app::install_fonts())
         qWarning("no CJK font found: Chinese text may not render (install fonts-wqy-microhei)");
 
     fief::app::AppConfig config;
-    const std::filesystem::path exe = std::filesystem::absolute(argv[0]);
-    config.data_dir = fief::default_data_dir(exe);
-    config.assets_dir = fief::app::default_assets_dir(exe);
-    config.user_dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    // The real file of the program, not argv[0]: a launcher starts it by bare name.
+    const std::filesystem::path exe = QCoreApplication::applicationFilePath().toStdString();
+    config.data_dir = env_dir("FIEF_DATA_DIR", fief::default_data_dir(exe));
+    config.assets_dir = env_dir("FIEF_ASSETS_DIR", fief::app::default_assets_dir(exe));
+    // The driver's folder, and the one players' saves have always been in
+    // ($XDG_DATA_HOME/fiefdom): with an organisation name set, QStandardPaths
+    // would put it one level deeper.
+    config.user_dir = fief::default_user_dir();
     if (const char* quiet = std::getenv("FIEF_NO_AUDIO"); quiet && *quiet && std::string(quiet) != "0")
         config.audio = false;
     std::filesystem::create_directories(config.user_dir);
@@ -47,5 +104,6 @@ int main(int argc, char** argv) {
             std::cerr << "startup time: " << startup.elapsed() << " ms" << std::endl;
         });
     }
+    if (QApplication::arguments().contains("--smoke")) run_smoke_check(app);
     return QApplication::exec();
 }

@@ -38,6 +38,7 @@ class GestureTest : public QObject {
     void long_press_repeats();
     void drag_threshold();
     void drop_moves_merges_swaps_fights();
+    void drag_away_leaves_nothing_selected();
     void sell_zone_and_delete_button();
     void merge_that_grows_the_board();
 };
@@ -219,6 +220,36 @@ void GestureTest::drop_moves_merges_swaps_fights() {
     // A drop outside every cell changes nothing.
     w.drop(w.view(1, 0), w.centre(w.main()->top()));
     QCOMPARE(w.view(1, 0)->cell()->data, dragged);
+}
+
+void GestureTest::drag_away_leaves_nothing_selected() {
+    AppWorld w;
+    w.empty_board();
+    auto a = std::make_shared<Probe>("甲", 5);
+    auto b = std::make_shared<Probe>("乙", 5);
+    w.place(0, 0, a);
+    w.place(1, 0, b);
+    w.tap(w.view(0, 0), 50);
+    QVERIFY(w.view(0, 0)->selected());
+    // The swap brings the other module to the cell the drag left: the next tap there only selects it.
+    w.drop(w.view(0, 0), w.centre(w.view(1, 0)));
+    QCOMPARE(w.view(0, 0)->cell()->data, ModulePtr(b));
+    QVERIFY(!w.s().game.now_select_cell);
+    QVERIFY(!w.view(0, 0)->selected() && !w.view(1, 0)->selected());
+    w.tap(w.view(0, 0), 50);
+    QCOMPARE(b->clicks, 0);
+    QVERIFY(w.view(0, 0)->selected());
+    // A drag that comes back to its own cell keeps the second-tap rule.
+    const QPoint c = w.centre(w.view(0, 0));
+    w.press(c);
+    w.drag_to(c, c + QPoint(25, 0), 5);
+    w.drag_to(c + QPoint(25, 0), c + QPoint(2, 0), 5);
+    w.clock.advance(300);
+    w.release(c + QPoint(2, 0));
+    w.settle();
+    QCOMPARE(w.s().game.now_select_cell, w.view(0, 0)->cell());
+    w.tap(w.view(0, 0), 50);
+    QCOMPARE(b->clicks, 1);
 }
 
 void GestureTest::sell_zone_and_delete_button() {

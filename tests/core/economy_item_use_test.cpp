@@ -84,7 +84,7 @@ TEST_F(ItemUseTest, SoldierItemsChangeTheSoldier) {
         EXPECT_TRUE(c.check(*s)) << c.cls;
         EXPECT_FALSE(w->tools().module_at({1, 0})) << c.cls;
     }
-    EXPECT_EQ(w->make("MNo10", 3)->get_desc(), "使一只部队获得词条-飓风3：攻击前，降低对方3层飞行");
+    EXPECT_EQ(w->make("MNo10", 3)->get_desc(), "使一只部队获得词条-飓风6：攻击前，降低对方6层飞行");
     EXPECT_EQ(w->make("MNo9", 3)->get_desc(), "使一只部队获得词条-毒素6：攻击前，对敌人施加6层毒素");
 }
 

@@ -190,7 +190,7 @@ TEST_F(ProductionTest, MartialHallGathersExperienceAndRecruits) {
     EXPECT_EQ(hall->martial_arts_exp, 40);
     EXPECT_EQ(hall->remark, "40");
     EXPECT_EQ(hall->get_desc(),
-              "每回合增加10点武学经验,消耗20食物和100武学经验，招募一位LV1武馆学徒,可将武馆学徒放进武馆，"
+              "每回合增加20点武学经验,消耗20食物和100武学经验，招募一位LV1武馆学徒,可将武馆学徒放进武馆，"
               "吸取武馆的武学经验，当前武学经验40");
     hall->click(cell({0, 0}));
     EXPECT_EQ(errors(), std::vector<std::string>{"物品不足"});
@@ -221,13 +221,15 @@ TEST_F(ProductionTest, MartialHallRecruitsAndFeedsApprentices) {
     EXPECT_EQ(apprentice->level, 2);  // 100 of the 150 buy the first level
     EXPECT_EQ(apprentice->martial_arts_exp, before + 50);
 
-    // On a full board the recruit is paid for and not placed.
+    // On a full board the hall refuses before paying anything.
     hall->martial_arts_exp = 100;
     while (w->tools().isHavespace()) w->put(0, 0, "FNo1", 1);
+    const std::size_t on_board = r().module_cell_dic.size();
     hall->click(w->tools().select_cell(hall));
-    EXPECT_EQ(hall->martial_arts_exp, 0);
-    EXPECT_EQ(r().cereal(), 10);
-    EXPECT_TRUE(w->shell.messages.empty());
+    EXPECT_EQ(hall->martial_arts_exp, 100);
+    EXPECT_EQ(r().cereal(), 30);
+    EXPECT_EQ(r().module_cell_dic.size(), on_board);
+    EXPECT_EQ(errors(), std::vector<std::string>{"领地已满"});
 }
 
 TEST_F(ProductionTest, WorksPayFromStoresAndYieldWithTheBonus) {

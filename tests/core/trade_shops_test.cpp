@@ -210,6 +210,13 @@ TEST_F(ShopsTest, ScreenTexts) {
     EXPECT_EQ(shop_currency_text(gold()), "拥有金币：12");
     EXPECT_EQ(shop_currency_text(bounty()), "拥有悬赏点：7");
     EXPECT_EQ(shop_detail_text(*gold().now_shop_data_list[0]), "士兵战力+1.5");
+    // The amount is shown as a real even when it is whole; no amount, no "+".
+    ShopData whole;
+    whole.buff_name = "农田资源";
+    whole.buff_num = 1;
+    EXPECT_EQ(shop_detail_text(whole), "农田资源+1.0");
+    whole.buff_num = 0;
+    EXPECT_EQ(shop_detail_text(whole), "农田资源");
     struct Case {
         std::int64_t bout, left;
     };

@@ -79,8 +79,9 @@ TEST_F(BoutCycleTest, AccumulatorsLandAtTheEndInTheirStores) {
     // The starting farmland adds its own output; the cap holds.
     EXPECT_EQ(r().cereal(), 100);
     EXPECT_EQ(r().knowledge(), 7);
-    EXPECT_EQ(r().meat(), 3);
-    EXPECT_EQ(r().metal(), 0);
+    // The metal-output bonus lands in metal, not in fine food.
+    EXPECT_EQ(r().meat(), 0);
+    EXPECT_EQ(r().metal(), 3);
     EXPECT_EQ(r().hp_raw(), 52.5);
     EXPECT_GT(r().wood(), wood_before);
     EXPECT_EQ(r().bout(), 2);

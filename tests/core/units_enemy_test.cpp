@@ -7,6 +7,7 @@
 #include "core/modules/loot/loot.h"
 #include "core/modules/soldier/soldier.h"
 #include "core/rules/gestures.h"
+#include "core/run/limits.h"
 
 namespace fief::test {
 
@@ -462,12 +463,12 @@ TEST_F(EnemyTest, DescriptionsStartWithTheStatuses) {
 
 namespace fief::test {
 
-// A damaged save may carry any strength: figures saturate or read 0, never undefined.
+// A damaged save may carry any strength: life stops at the bound a save holds or reads 0, never undefined.
 TEST_F(EnemyTest, DamagedStrengthsGiveSaturatedFigures) {
     auto e = std::dynamic_pointer_cast<Enemy>(w->make("ENo1", 1));
     e->strength = 1e300;
     e->update_level();
-    EXPECT_GT(e->hp, 9'000'000'000'000'000'000);
+    EXPECT_EQ(e->hp, static_cast<std::int64_t>(limits::life));
     e->strength = std::nan("");
     e->update_level();
     EXPECT_EQ(e->hp, 0);

@@ -154,7 +154,7 @@ void CellView::mousePressEvent(QMouseEvent* e) {
     if (auto& sel = app_.services().game.now_select_cell) sel->close_select.emit();
     last_click_time_ = now;
     is_pressing_ = true;
-    long_press_timer_ = 0;
+    hold_ = {};
     last_frame_ms_ = now;
     if (!step_running_) {
         step_running_ = true;
@@ -165,7 +165,7 @@ void CellView::mousePressEvent(QMouseEvent* e) {
 void CellView::mouseMoveEvent(QMouseEvent* e) {
     if (!is_dragging_) return;
     move((pointer_in_parent(e) - drag_offset_).toPoint());
-    if (distance(QPointF(pos()), press_pos_) > kDragStart) {
+    if (distance(QPointF(pos()), press_pos_) > gesture::drag_start_px) {
         is_pressing_ = false;
         if (!start_send_flag_) {
             start_send_flag_ = true;
@@ -177,13 +177,7 @@ void CellView::mouseMoveEvent(QMouseEvent* e) {
 bool CellView::frame_step(std::int64_t now) {
     const std::int64_t dt = now - last_frame_ms_;
     last_frame_ms_ = now;
-    if (is_pressing_ && token_) {
-        long_press_timer_ += dt;
-        if (long_press_timer_ >= kLongPressMs && long_press_timer_ > kLongPressMs) {
-            long_press_timer_ -= kRepeatMs;
-            long_press_cell(cell_->coordinate);
-        }
-    }
+    if (is_pressing_ && token_ && hold_.advance(dt)) long_press_cell(cell_->coordinate);
     if (returning_) {
         const double t = std::min(1.0, static_cast<double>(now - return_start_) / kReturnMs);
         const double ease = 1 - (1 - t) * (1 - t);
@@ -214,29 +208,31 @@ void CellView::mouseReleaseEvent(QMouseEvent* e) {
     const double d = distance(dropped_at, press_pos_);
     const ModulePtr before = cell_->data;
     CellPtr me = cell_;  // the drop may rebuild the board and retire this view
+    const Coord at_cell = me->coordinate;
+    const QPointF at = e->scenePosition();
+    const bool tap = now - last_click_time_ < gesture::tap_ms && d < gesture::tap_move_px;
+    // A drag that ends over another place leaves nothing selected here: the cell
+    // it left may hold another module now, which a later tap must not click.
+    const bool dragged_away = start_send_flag_ && !home_rect_in_window().contains(QPoint(
+                                                      static_cast<int>(at.x()), static_cast<int>(at.y())));
 
     // The drop is decided at the home position, so this view never catches its own drop.
     move(home_);
-    const QPointF at = e->scenePosition();
     s.event_manager.send(EventId::MOVE_CELL, {PointerPos{at.x(), at.y()}, me});
 
     if (token_ && me->data == before && before && d > 1) {
         move(dropped_at.toPoint());
         start_return(now);
     }
-    if (token_ && now - last_click_time_ < kTapMs && d < kTapMove) {
-        if (s.game.now_select_cell == me && me->data) {
-            ModulePtr m = me->data;
-            m->click(me);
-        }
-        if (auto& sel = s.game.now_select_cell) sel->close_select.emit();
-        selected_ = true;
-        update();
-    }
     last_click_time_ = 0;
     if (token_) {
-        s.game.now_select_cell = me;
-        s.event_manager.send(EventId::SELECT_CELL, {me});
+        const bool kept = tap ? tap_cell(at_cell) : !dragged_away && select_cell_at(at_cell);
+        if (!kept) clear_selection();
+        // The frame shows what the run selected, and only after a tap.
+        if (tap && kept && s.game.now_select_cell == me) {
+            selected_ = true;
+            update();
+        }
     }
     is_pressing_ = false;
     start_send_flag_ = false;

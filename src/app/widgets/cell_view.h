@@ -1,5 +1,5 @@
 // One cell of the shown board: draws its module and turns presses, drags and
-// holds into the board's gestures (tap, second tap, long press, drop).
+// holds into the core's board gestures (tap, second tap, long press, drop).
 #pragma once
 
 #include <QPointF>
@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/game/event_manager.h"
+#include "core/rules/gestures.h"
 #include "core/run/cell.h"
 #include "core/util/signal.h"
 
@@ -28,12 +29,6 @@ CellLook cell_look(const ModulePtr& m);
 class CellView : public QWidget {
     Q_OBJECT
   public:
-    static constexpr double kDragStart = 20;  // pixels before a press becomes a drag
-    static constexpr double kTapMove = 10;    // a tap moves less than this
-    static constexpr std::int64_t kTapMs = 150;
-    static constexpr std::int64_t kLongPressMs = 500;
-    static constexpr std::int64_t kRepeatMs = 200;
-
     CellView(App& app, CellPtr cell, QWidget* parent);
     ~CellView() override;
 
@@ -77,7 +72,7 @@ class CellView : public QWidget {
     QPointF press_pos_;
     QPointF drag_offset_;
     bool is_pressing_ = false;
-    std::int64_t long_press_timer_ = 0;  // ms
+    HoldTimer hold_;
     std::int64_t last_frame_ms_ = 0;
     std::int64_t last_click_time_ = 0;  // ms; 0 = none
     bool start_send_flag_ = false;

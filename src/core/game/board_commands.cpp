@@ -1,5 +1,6 @@
 // Driver commands of the run and the board: new, put, queue, drop, set, state,
 // cell, the gestures, answers and the random seed.
+#include <cmath>
 #include <unordered_map>
 
 #include "core/game/commands.h"
@@ -7,6 +8,7 @@
 #include "core/modules/registry.h"
 #include "core/ports/recording_shell.h"
 #include "core/rules/gestures.h"
+#include "core/run/limits.h"
 #include "core/save/json_fields.h"
 #include "core/systems/run_start.h"
 
@@ -23,7 +25,7 @@ GameMainData* need_run(CommandResult& out) {
 bool arg_coord(const CommandArgs& a, std::size_t i, Coord& c, CommandResult& out) {
     if (!arg_int(a, i, c.x, out) || !arg_int(a, i + 1, c.y, out)) return false;
     if (!ctx().tool_manager.is_valid_coordinate(c.x, c.y)) {
-        out.fail("no such cell: " + coord_key(c));
+        out.fail("off the board: " + coord_key(c));
         return false;
     }
     return true;
@@ -45,25 +47,77 @@ ModulePtr make_at_level(const std::string& cls, const std::string& level_text, C
     return m;
 }
 
-// Fields whose writes go through a setter of the run record.
-using Setter = void (*)(GameMainData&, double);
-const std::unordered_map<std::string, Setter>& guarded_setters() {
-    static const std::unordered_map<std::string, Setter> s{
-#define I(n) {#n, [](GameMainData& r, double v) { r.set_##n(static_cast<std::int64_t>(v)); }}
-        I(bout), I(max_exp), I(level), I(gemstone), I(cereal), I(wood), I(stone), I(meat),
-        I(advanced_wood), I(advanced_stone), I(metal), I(gold), I(knowledge), I(physical_power),
-        I(max_source), I(wide), I(money_reward),
+// Fields whose writes go through a setter of the run record, with the values the
+// field can hold at all: beyond them `set` refuses; within them the setter's own
+// clamp (a cap, zero) applies and `set` reports what was stored.
+struct GuardedField {
+    void (*set)(GameMainData&, double);
+    double lo, hi;
+    bool integer;
+};
+const std::unordered_map<std::string, GuardedField>& guarded_fields() {
+    constexpr double amount = static_cast<double>(limits::amount);
+    constexpr double side = static_cast<double>(limits::board_side);
+    static const std::unordered_map<std::string, GuardedField> s{
+#define I(n, lo, hi)                                                                                 \
+    {                                                                                                \
+#n, {                                                                                        \
+            [](GameMainData& r, double v) { r.set_##n(static_cast<std::int64_t>(v)); }, lo, hi, true \
+        }                                                                                            \
+    }
+        I(bout, -amount, static_cast<double>(limits::bout)),
+        I(level, -amount, static_cast<double>(limits::run_level)),
+        I(max_exp, -amount, amount),
+        I(gemstone, -amount, amount),
+        I(cereal, -amount, amount),
+        I(wood, -amount, amount),
+        I(stone, -amount, amount),
+        I(meat, -amount, amount),
+        I(advanced_wood, -amount, amount),
+        I(advanced_stone, -amount, amount),
+        I(metal, -amount, amount),
+        I(gold, -amount, amount),
+        I(knowledge, -amount, amount),
+        I(physical_power, -amount, amount),
+        I(max_source, -amount, amount),
+        I(wide, 1, side),
+        I(money_reward, -amount, amount),
 #undef I
-        {"long", [](GameMainData& r, double v) { r.set_long(static_cast<std::int64_t>(v)); }},
-        {"hp", [](GameMainData& r, double v) { r.set_hp(v); }},
-        {"max_hp", [](GameMainData& r, double v) { r.set_max_hp(v); }},
-        {"now_exp", [](GameMainData& r, double v) { r.set_now_exp(v); }},
+        {"long",
+         {[](GameMainData& r, double v) { r.set_long(static_cast<std::int64_t>(v)); }, 1, side, true}},
+        {"hp", {[](GameMainData& r, double v) { r.set_hp(v); }, -limits::life, limits::life, false}},
+        {"max_hp", {[](GameMainData& r, double v) { r.set_max_hp(v); }, -limits::life, limits::life, false}},
+        {"now_exp", {[](GameMainData& r, double v) { r.set_now_exp(v); }, -amount, amount, false}},
     };
     return s;
 }
 
-// A board line may not grow without bound: the board is a phone screen.
-constexpr std::int64_t max_board_side = 30;
+std::string number_text(double v) {
+    return nlohmann::json(v).dump();
+}
+
+// A number the driver may write into a field: finite, within [lo, hi], whole for an integer field.
+bool settable_number(const std::string& field, const nlohmann::json& value, double lo, double hi,
+                     bool integer, CommandResult& out) {
+    if (!value.is_number()) {
+        out.fail(field + " takes a number");
+        return false;
+    }
+    const double v = value.get<double>();
+    if (!std::isfinite(v)) {
+        out.fail(field + " takes a finite number");
+        return false;
+    }
+    if (integer && v != std::trunc(v)) {
+        out.fail(field + " takes an integer");
+        return false;
+    }
+    if (v < lo || v > hi) {
+        out.fail(field + " must be " + number_text(lo) + ".." + number_text(hi));
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -75,7 +129,7 @@ nlohmann::ordered_json module_json(const ModulePtr& m, bool with_desc) {
     return j;
 }
 
-void register_board_commands(CommandTable& t, RecordingShell& shell) {
+void register_board_commands(CommandTable& t, RecordingShell&) {
     t.add("new", "new [LEVEL]", [](const CommandArgs& a, CommandResult& out) {
         std::shared_ptr<DifficultyBuff> d;
         if (a.size() > 2) return out.fail("usage: new [LEVEL]");
@@ -91,11 +145,11 @@ void register_board_commands(CommandTable& t, RecordingShell& shell) {
     });
     t.add("put", "put X Y CLASS LEVEL", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 4, out, "put X Y CLASS LEVEL") || !need_run(out)) return;
-        std::int64_t x = 0, y = 0;
-        if (!arg_int(a, 1, x, out) || !arg_int(a, 2, y, out)) return;
+        Coord at;
+        if (!arg_coord(a, 1, at, out)) return;
         ModulePtr m = make_at_level(a[3], a[4], out);
         if (!m) return;
-        out.data["placed"] = ctx().tool_manager.add_cell({x, y}, m);
+        out.data["placed"] = ctx().tool_manager.add_cell(at, m);
         if (auto cell = ctx().tool_manager.select_cell(m)) out.data["at"] = coord_key(cell->coordinate);
     });
     t.add("queue", "queue CLASS LEVEL", [](const CommandArgs& a, CommandResult& out) {
@@ -108,43 +162,51 @@ void register_board_commands(CommandTable& t, RecordingShell& shell) {
         run->set_enemy();
         out.data["waiting"] = run->enemy_arr.size();
     });
-    t.add("drop", "drop X1 Y1 X2 Y2", [](const CommandArgs& a, CommandResult& out) {
-        Coord from, to;
-        if (!arg_count(a, 4, out, "drop X1 Y1 X2 Y2") || !need_run(out)) return;
-        if (!arg_coord(a, 1, from, out) || !arg_coord(a, 3, to, out)) return;
-        out.data["result"] = drop_result_name(drop_cell(from, to));
-    });
+    t.add("drop", "drop X1 Y1 X2 Y2", player_verb(t));
     t.add("set", "set FIELD VALUE", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 2, out, "set FIELD VALUE")) return;
         auto* run = need_run(out);
         if (!run) return;
+        const std::string& field = a[1];
         auto value = nlohmann::json::parse(a[2], nullptr, false);
         if (value.is_discarded()) value = a[2];
-        auto& setters = guarded_setters();
-        if (auto it = setters.find(a[1]); it != setters.end()) {
-            if (!value.is_number()) return out.fail(a[1] + " takes a number");
-            double v = value.get<double>();
-            if ((a[1] == "long" || a[1] == "wide") && (v < 1 || v > max_board_side))
-                return out.fail(a[1] + " must be 1.." + std::to_string(max_board_side));
+        auto current = JsonWriter().write(*run);
+        auto& guarded = guarded_fields();
+        if (auto it = guarded.find(field); it != guarded.end()) {
+            const GuardedField& g = it->second;
+            if (!settable_number(field, value, g.lo, g.hi, g.integer, out)) return;
+            const double v = value.get<double>();
             // A smaller board would leave placed modules on cells that no longer exist.
-            if (a[1] == "long" || a[1] == "wide") {
+            if (field == "long" || field == "wide") {
                 const auto n = static_cast<std::int64_t>(v);
                 for (const auto& [key, m] : run->module_cell_dic) {
                     Coord c;
-                    if (parse_coord_key(key, c) && ((a[1] == "long" && c.y >= n) || (a[1] == "wide" && c.x >= n)))
-                        return out.fail(a[1] + " " + a[2] + " would leave the module on " + key + " off the board");
+                    if (parse_coord_key(key, c) &&
+                        ((field == "long" && c.y >= n) || (field == "wide" && c.x >= n)))
+                        return out.fail(field + " " + a[2] + " would leave the module on " + key +
+                                        " off the board");
                 }
             }
-            it->second(*run, v);
-            return;
+            g.set(*run, v);
+        } else {
+            // Plain fields: read just this key into the record, as a save would.
+            if (!current.contains(field) || field == "class") return out.fail("no such field: " + field);
+            const auto& now = current[field];
+            if (now.is_object() || now.is_array() || now.is_null())
+                return out.fail("field " + field + " is not a plain value");
+            if (now.is_number()) {
+                constexpr double amount = static_cast<double>(limits::amount);
+                if (!settable_number(field, value, -amount, amount, now.is_number_integer(), out)) return;
+            } else if (now.is_boolean() && !value.is_boolean()) {
+                return out.fail(field + " takes true or false");
+            } else if (now.is_string() && !value.is_string()) {
+                value = a[2];
+            }
+            JsonReader reader;
+            if (!reader.read(nlohmann::json{{field, value}}, *run)) return out.fail(reader.errors().front());
         }
-        // Plain fields: read just this key into the record.
-        auto current = JsonWriter().write(*run);
-        if (!current.contains(a[1]) || a[1] == "class") return out.fail("no such field: " + a[1]);
-        if (current[a[1]].is_object() || current[a[1]].is_array())
-            return out.fail("field " + a[1] + " is not a plain value");
-        JsonReader reader;
-        if (!reader.read(nlohmann::json{{a[1], value}}, *run)) return out.fail(reader.errors().front());
+        out.data["field"] = field;
+        if (auto* still = current_run()) out.data["value"] = JsonWriter().write(*still)[field];
     });
     t.add("state", "state", [](const CommandArgs&, CommandResult& out) {
         auto* run = need_run(out);
@@ -161,56 +223,16 @@ void register_board_commands(CommandTable& t, RecordingShell& shell) {
         if (!arg_count(a, 1, out, "seed N") || !arg_int(a, 1, n, out)) return;
         ctx().tool_manager.random.reseed(static_cast<std::uint64_t>(n));
     });
-    t.add("answer", "answer yes|no", [&shell](const CommandArgs& a, CommandResult& out) {
-        if (!arg_count(a, 1, out, "answer yes|no")) return;
-        if (a[1] != "yes" && a[1] != "no") return out.fail("usage: answer yes|no");
-        if (!shell.answer(a[1] == "yes")) out.fail("no question is open");
-    });
-    t.add("tap", "tap X Y", [](const CommandArgs& a, CommandResult& out) {
-        Coord c;
-        if (!arg_count(a, 2, out, "tap X Y") || !need_run(out) || !arg_coord(a, 1, c, out)) return;
-        out.data["acted"] = tap_cell(c);
-    });
-    t.add("click", "click X Y", [](const CommandArgs& a, CommandResult& out) {
-        Coord c;
-        if (!arg_count(a, 2, out, "click X Y") || !need_run(out) || !arg_coord(a, 1, c, out)) return;
-        if (!select_cell_at(c)) return out.fail("the cell is empty");
-        tap_cell(c);
-    });
-    t.add("select", "select X Y", [](const CommandArgs& a, CommandResult& out) {
-        Coord c;
-        if (!arg_count(a, 2, out, "select X Y") || !need_run(out) || !arg_coord(a, 1, c, out)) return;
-        out.data["acted"] = select_cell_at(c);
-    });
-    t.add("hold", "hold X Y SECONDS", [](const CommandArgs& a, CommandResult& out) {
-        Coord c;
-        if (!arg_count(a, 3, out, "hold X Y SECONDS") || !need_run(out) || !arg_coord(a, 1, c, out)) return;
-        double seconds = 0;
-        try {
-            seconds = std::stod(a[3]);
-        } catch (...) {
-            return out.fail("not a number: " + a[3]);
-        }
-        if (seconds < 0 || seconds > 600) return out.fail("SECONDS must be 0..600");
-        // The cell view's timer: first repetition past 0.5 s, then one every 0.2 s.
-        std::int64_t presses = 0;
-        for (double timer = seconds; timer > 0.5 + 1e-9; timer -= 0.2) {
-            long_press_cell(c);
-            ++presses;
-            if (!ctx().tool_manager.module_at(c)) break;
-        }
-        select_cell_at(c);
-        out.data["long_presses"] = presses;
-    });
-    t.add("delete", "delete", [](const CommandArgs& a, CommandResult& out) {
-        if (!arg_count(a, 0, out, "delete") || !need_run(out)) return;
-        delete_selected();
-    });
-    t.add("sell", "sell X Y", [](const CommandArgs& a, CommandResult& out) {
-        Coord c;
-        if (!arg_count(a, 2, out, "sell X Y") || !need_run(out) || !arg_coord(a, 1, c, out)) return;
-        sell_cell(c);
-    });
+    // The gestures and the answer to a question are player commands.
+    t.add("answer", "answer yes|no", player_verb(t));
+    t.add("tap", "tap X Y", player_verb(t));
+    t.add("click", "click X Y", player_verb(t));
+    t.add("select", "select X Y", player_verb(t));
+    t.add("press", "press X Y", player_verb(t));
+    t.add("hold", "hold X Y SECONDS", player_verb(t));
+    t.add("delete", "delete", player_verb(t));
+    t.add("sell", "sell X Y", player_verb(t));
+    t.add("undo", "undo", player_verb(t));
 }
 
 }  // namespace fief

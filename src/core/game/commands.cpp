@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "core/game/services.h"
+#include "core/ports/recording_shell.h"
+
 namespace fief {
 
 void CommandTable::add(const std::string& verb, const std::string& usage, CommandFn fn) {
@@ -20,11 +23,17 @@ CommandResult CommandTable::run(const std::string& line) const {
         out.fail("unknown command: " + words[0]);
         return out;
     }
+    // A save that the command caused and that failed is the command's failure too:
+    // what it did may be lost at the next start.
+    auto* s = services_if_any();
+    const std::uint64_t failed_before = s ? s->save_game_manager.failed_writes() : 0;
     try {
         it->second.fn(words, out);
     } catch (const std::exception& e) {
         out.fail(std::string("command failed: ") + e.what());
     }
+    if (s && out.ok && s->save_game_manager.failed_writes() != failed_before)
+        out.fail("save failed: " + s->save_game_manager.last_write_error());
     return out;
 }
 
@@ -77,8 +86,22 @@ bool arg_count(const CommandArgs& a, std::size_t n, CommandResult& out, const st
     return true;
 }
 
+CommandFn player_verb(const CommandTable& t,
+                      std::function<void(const CommandArgs& a, CommandResult& out)> view) {
+    std::shared_ptr<Session> session = t.session();
+    return [session, view = std::move(view)](const CommandArgs& a, CommandResult& out) {
+        if (!session) return out.fail("no session to run " + a[0]);
+        std::string why;
+        auto c = parse_command(a, why);
+        if (!c) return out.fail(why);
+        out = session->apply(*c);
+        if (out.ok && view) view(a, out);
+    };
+}
+
 CommandTable all_commands(RecordingShell& shell) {
-    CommandTable t;
+    CommandTable t(std::make_shared<Session>([&shell](bool yes) { return shell.answer(yes); },
+                                             [&shell] { return shell.question(); }));
     register_board_commands(t, shell);
     register_economy_commands(t, shell);
     register_combat_commands(t, shell);

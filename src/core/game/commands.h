@@ -1,43 +1,40 @@
-// Player actions and driver requests as one-line commands, run by one entry
-// point. The driver reads them from a script; the app sends the same lines.
+// The driver's protocol: one-line requests, each verb with its usage. The
+// player's verbs read their line as a command value and apply it through the
+// session; the driver's own verbs (set, put, state, seed...) act here.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/save/record.h"
+#include "core/session/command.h"
+#include "core/session/session.h"
 
 namespace fief {
 
 class RecordingShell;
 
-struct CommandResult {
-    bool ok = true;
-    std::string error;
-    nlohmann::ordered_json data = nlohmann::ordered_json::object();  // command-specific results
-    bool quit = false;
-
-    void fail(std::string why) {
-        ok = false;
-        error = std::move(why);
-    }
-};
-
 using CommandArgs = std::vector<std::string>;
 using CommandFn = std::function<void(const CommandArgs& args, CommandResult& out)>;
 
 class CommandTable {
-public:
+  public:
+    CommandTable() = default;
+    // The player verbs of the table run their commands through `session`.
+    explicit CommandTable(std::shared_ptr<Session> session) : session_(std::move(session)) {}
+
     void add(const std::string& verb, const std::string& usage, CommandFn fn);
     // Runs one line; an unknown verb or a malformed line fails and changes nothing.
     CommandResult run(const std::string& line) const;
     std::vector<std::string> usages() const;
 
-private:
+    const std::shared_ptr<Session>& session() const { return session_; }
+
+  private:
+    std::shared_ptr<Session> session_;
     struct Entry {
         std::string usage;
         CommandFn fn;
@@ -51,6 +48,11 @@ CommandArgs split_command(const std::string& line);
 // Argument helpers: each returns false (and fails `out`) on a bad value.
 bool arg_int(const CommandArgs& a, std::size_t i, std::int64_t& v, CommandResult& out);
 bool arg_count(const CommandArgs& a, std::size_t n, CommandResult& out, const std::string& usage);
+
+// A player verb: the line is read as a command and applied by the table's
+// session; `view` adds what the screen shows afterwards when the command ran.
+CommandFn player_verb(const CommandTable& t,
+                      std::function<void(const CommandArgs& a, CommandResult& out)> view = {});
 
 // Each family of commands registers its verbs; all_commands() calls them.
 void register_board_commands(CommandTable& t, RecordingShell& shell);

@@ -47,7 +47,9 @@ void Game::restore_meta(std::int64_t gemstone, IdCountMap intensify, std::shared
     need_save_dic_ = need_save.is_object() ? std::move(need_save) : nlohmann::json::object();
 }
 
-void Game::show_error_message(const std::string& message) { ctx().shell.show_error_message(message); }
+void Game::show_error_message(const std::string& message) {
+    ctx().shell.show_error_message(message);
+}
 
 void Game::show_message_box(const std::string& message, const std::string& title) {
     ctx().shell.show_message_box(message, title);
@@ -66,6 +68,8 @@ void Game::setScene(const std::string& scene) {
     ctx().shell.set_scene(scene);
 }
 
-void Game::open_page(const std::string& page, const std::string& arg) { ctx().shell.open_page(page, arg); }
+void Game::open_page(const std::string& page, const std::string& arg) {
+    ctx().shell.open_page(page, arg);
+}
 
 }  // namespace fief

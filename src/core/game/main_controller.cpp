@@ -25,12 +25,16 @@ MainController::MainController() {
     s.event_manager.enroll(EventId::COMPOUND, token, [](const EventArgs&) {
         if (auto* run = current_run()) run->set_enemy();
     });
-    s.event_manager.enroll(EventId::MONEY_REWARD_UPDATE, token, [](const EventArgs&) { money_reward_update(); });
-    s.event_manager.enroll(EventId::NEXT_BOUT_EXECUTE, token, [this](const EventArgs&) { _on_button_pressed(); });
+    s.event_manager.enroll(EventId::MONEY_REWARD_UPDATE, token,
+                           [](const EventArgs&) { money_reward_update(); });
+    s.event_manager.enroll(EventId::NEXT_BOUT_EXECUTE, token,
+                           [this](const EventArgs&) { _on_button_pressed(); });
     start_layout();
 }
 
-void MainController::_on_button_pressed() { next_bout_press(); }
+void MainController::_on_button_pressed() {
+    next_bout_press();
+}
 
 void MainController::expansion() {
     ctx().tool_manager.expansion();

@@ -72,7 +72,8 @@ Services* services_if_any();
 // The current run record, or null between runs.
 GameMainData* current_run();
 
-// The data folder shipped with the game: beside the executable, else the source tree.
+// The data folder shipped with the game: beside the executable (the build
+// folder), else in the installed content folder, else the source tree.
 std::filesystem::path default_data_dir(const std::filesystem::path& executable);
 
 }  // namespace fief

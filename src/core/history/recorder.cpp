@@ -67,6 +67,12 @@ void record(GameMainData& run, RunResult result) {
 
 }  // namespace
 
+OrderedJson comparable_record(GameMainData& run) {
+    OrderedJson j = to_json(run, true);
+    j.erase("run_log");
+    return j;
+}
+
 BoutSample sample_run(const GameMainData& run) {
     BoutSample s;
     s.bout = run.bout();

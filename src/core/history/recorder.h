@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/history/run_history.h"
+#include "core/save/json_fields.h"
 
 namespace fief {
 
@@ -18,6 +19,11 @@ BoutSample sample_run(const GameMainData& run);
 RunEntry history_entry(GameMainData& run, RunResult result);
 // The module classes on the board and in the queue.
 std::vector<std::string> classes_on_board(const GameMainData& run);
+
+// The run's saved record without its history log (its id, start day and samples,
+// which a run played with the history off lacks): two runs played alike from the
+// same seed compare equal.
+OrderedJson comparable_record(GameMainData& run);
 
 // A run is about to replace the current one (or the saved one): an unfinished run
 // is recorded as abandoned. Call before the new record exists.

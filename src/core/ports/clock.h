@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace fief {
@@ -27,7 +28,12 @@ public:
         : now_(start_ms), date_(std::move(date)) {}
     std::int64_t now_ms() const override { return now_; }
     std::string today() const override { return date_; }
-    void advance(std::int64_t ms) { now_ += ms; }
+    // Stops at `latest` rather than overflowing; negative steps are ignored.
+    void advance(std::int64_t ms) {
+        if (ms > 0 && now_ < latest) now_ = ms > latest - now_ ? latest : now_ + ms;
+    }
+    // Far beyond any real session, with room for the deadlines that screens add to it.
+    static constexpr std::int64_t latest = std::numeric_limits<std::int64_t>::max() / 4;
     void set_date(std::string date) { date_ = std::move(date); }
 
 private:

@@ -40,6 +40,8 @@ public:
         if (cb) cb(yes);
         return true;
     }
+    // Drops every open question unanswered, as closing its overlay does.
+    void close_questions() { questions.clear(); }
     void clear_log() {
         messages.clear();
         scenes.clear();

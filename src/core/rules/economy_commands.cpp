@@ -1,20 +1,11 @@
 // Driver commands of the economy side: the build command as the construction
 // screen issues it.
 #include "core/game/commands.h"
-#include "core/game/services.h"
 
 namespace fief {
 
 void register_economy_commands(CommandTable& t, RecordingShell&) {
-    t.add("build", "build ID [LEVEL]", [](const CommandArgs& a, CommandResult& out) {
-        if (a.size() < 2 || a.size() > 3) return out.fail("usage: build ID [LEVEL]");
-        if (!current_run()) return out.fail("no run in progress (use: new [LEVEL])");
-        std::int64_t id = 0, level = 1;
-        if (!arg_int(a, 1, id, out)) return;
-        if (a.size() == 3 && !arg_int(a, 2, level, out)) return;
-        if (level < 1 || level > 5) return out.fail("LEVEL must be 1..5");
-        ctx().tool_manager.construction(id, level);
-    });
+    t.add("build", "build ID [LEVEL]", player_verb(t));
 }
 
 }  // namespace fief

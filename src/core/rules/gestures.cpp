@@ -8,11 +8,16 @@ namespace fief {
 
 const char* drop_result_name(DropResult r) {
     switch (r) {
-        case DropResult::none: return "none";
-        case DropResult::move: return "move";
-        case DropResult::merge: return "merge";
-        case DropResult::fight: return "fight";
-        case DropResult::swap: return "swap";
+        case DropResult::none:
+            return "none";
+        case DropResult::move:
+            return "move";
+        case DropResult::merge:
+            return "merge";
+        case DropResult::fight:
+            return "fight";
+        case DropResult::swap:
+            return "swap";
     }
     return "none";
 }
@@ -91,6 +96,11 @@ bool select_cell_at(Coord c) {
     ctx().game.now_select_cell = cell;
     ctx().event_manager.send(EventId::SELECT_CELL, {cell});
     return true;
+}
+
+void clear_selection() {
+    hide_selection();
+    ctx().game.now_select_cell = nullptr;
 }
 
 void long_press_cell(Coord c) {

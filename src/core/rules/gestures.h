@@ -3,9 +3,33 @@
 // and the driver both call these.
 #pragma once
 
+#include <cstdint>
+
 #include "core/run/cell.h"
 
 namespace fief {
+
+// How a press on a cell is told apart: the cell views read these, and the
+// driver's hold counts its repetitions by them.
+namespace gesture {
+inline constexpr std::int64_t tap_ms = 150;         // a tap is released sooner than this
+inline constexpr double tap_move_px = 10;           // and moves less than this
+inline constexpr double drag_start_px = 20;         // a press becomes a drag past this
+inline constexpr std::int64_t long_press_ms = 500;  // the first repetition comes after this
+inline constexpr std::int64_t repeat_ms = 200;      // then one every this
+}  // namespace gesture
+
+// The clock of a held press: feed it the time since the last step; true when a
+// long-press repetition is due. At most one repetition per step.
+struct HoldTimer {
+    std::int64_t held_ms = 0;
+    bool advance(std::int64_t dt_ms) {
+        held_ms += dt_ms;
+        if (held_ms <= gesture::long_press_ms) return false;
+        held_ms -= gesture::repeat_ms;
+        return true;
+    }
+};
 
 enum class DropResult { none, move, merge, fight, swap };
 const char* drop_result_name(DropResult r);
@@ -19,6 +43,8 @@ bool tap_cell(Coord c);
 bool select_cell_at(Coord c);
 // One repetition of a held press.
 void long_press_cell(Coord c);
+// Forgets the selected cell and hides its frame: the next tap only selects.
+void clear_selection();
 // The drop on the sell zone: refuses modules of cost 0, else asks before deleting.
 void sell_cell(Coord c);
 // The delete button on the selected cell: asks before deleting.

@@ -1,20 +1,30 @@
 #include "core/run/game_main_data.h"
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 
 #include "core/catalog/item_manager.h"
 #include "core/game/event_manager.h"
 #include "core/game/game.h"
 #include "core/game/services.h"
 #include "core/modules/module.h"
+#include "core/run/limits.h"
 
 namespace fief {
 
 namespace {
-constexpr std::int64_t no_cap = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t no_cap = limits::amount;
 
-std::int64_t trunc_change(double now, double before) { return static_cast<std::int64_t>(now - before); }
+// Both values lie within the record's bounds, so their difference converts safely.
+std::int64_t trunc_change(double now, double before) {
+    return static_cast<std::int64_t>(now - before);
+}
+
+// A real clamped into [lo, hi]; a value that is not a number keeps the old one.
+double clamp_real(double v, double lo, double hi, double old) {
+    if (std::isnan(v)) return old;
+    return std::min(std::max(v, lo), hi);
+}
 }  // namespace
 
 GameMainData::GameMainData()
@@ -23,21 +33,26 @@ GameMainData::GameMainData()
       editc(std::make_shared<Edict>()) {
     for (const char* k : {"资源", "高级资源", "珍贵资源", "部队"}) add_enemy_progress_dic[k] = 0;
     if (auto* s = services_if_any()) {
-        for (const auto& b : s->item_manager.battles_arr) battles_arr.push_back(std::make_shared<Battles>(*b));
+        for (const auto& b : s->item_manager.battles_arr)
+            battles_arr.push_back(std::make_shared<Battles>(*b));
     }
 }
 
-void GameMainData::write_clamped(std::int64_t& field, std::int64_t v, std::int64_t cap, Signal<std::int64_t>& sig) {
+void GameMainData::write_clamped(std::int64_t& field, std::int64_t v, std::int64_t cap,
+                                 Signal<std::int64_t>& sig) {
     std::int64_t before = field;
-    field = std::clamp<std::int64_t>(v, 0, cap);
+    // A cap below zero (a store above a cap that fell) still stores 0, never a negative value.
+    field = std::max<std::int64_t>(0, std::min(v, std::min(cap, limits::amount)));
     sig.emit(field - before);
 }
 
-#define FIEF_CLAMP_SETTER(n, cap) \
-    void GameMainData::set_##n(std::int64_t v) { write_clamped(n##_, v, cap, update_##n); }
-FIEF_CLAMP_SETTER(bout, no_cap)
+#define FIEF_CLAMP_SETTER(n, cap)                \
+    void GameMainData::set_##n(std::int64_t v) { \
+        write_clamped(n##_, v, cap, update_##n); \
+    }
+FIEF_CLAMP_SETTER(bout, limits::bout)
 FIEF_CLAMP_SETTER(max_exp, no_cap)
-FIEF_CLAMP_SETTER(level, no_cap)
+FIEF_CLAMP_SETTER(level, limits::run_level)
 FIEF_CLAMP_SETTER(gemstone, no_cap)
 FIEF_CLAMP_SETTER(knowledge, no_cap)
 FIEF_CLAMP_SETTER(physical_power, no_cap)
@@ -52,6 +67,7 @@ FIEF_CLAMP_SETTER(gold, max_source_)
 #undef FIEF_CLAMP_SETTER
 
 void GameMainData::set_max_source(std::int64_t v) {
+    v = std::clamp<std::int64_t>(v, 0, limits::amount);
     std::int64_t change = v - max_source_;
     max_source_ = v;
     if (change != 0) update_max_source.emit(change);
@@ -59,6 +75,7 @@ void GameMainData::set_max_source(std::int64_t v) {
 
 void GameMainData::set_hp(double v) {
     if (v > max_hp_) v = max_hp_;
+    v = clamp_real(v, -limits::life, limits::life, hp_);
     std::int64_t change = trunc_change(v, hp_);
     // The end screen takes over inside the write, before the value lands.
     if (static_cast<std::int64_t>(hp_) >= 0 && static_cast<std::int64_t>(v) <= 0 && !run_over) {
@@ -71,6 +88,8 @@ void GameMainData::set_hp(double v) {
 }
 
 void GameMainData::set_max_hp(double v) {
+    // A cap below zero would end the run at the next write of life, as a cap of 0 does.
+    v = clamp_real(v, 0, limits::life, max_hp_);
     std::int64_t change = trunc_change(v, max_hp_);
     max_hp_ = v;
     if (change != 0) update_max_hp.emit(change);
@@ -78,38 +97,44 @@ void GameMainData::set_max_hp(double v) {
 
 void GameMainData::set_now_exp(double v) {
     double before = now_exp_;
-    now_exp_ = std::max(0.0, v);
+    now_exp_ = clamp_real(v, 0, static_cast<double>(limits::amount), now_exp_);
     update_exp.emit(trunc_change(now_exp_, before));
 }
 
 void GameMainData::set_long(std::int64_t v) {
-    long__ = v;
+    long__ = std::clamp<std::int64_t>(v, 1, limits::board_side);
     if (auto* s = services_if_any()) s->event_manager.send(EventId::EXPANSION, {});
 }
 
 void GameMainData::set_wide(std::int64_t v) {
-    wide_ = v;
+    wide_ = std::clamp<std::int64_t>(v, 1, limits::board_side);
     if (auto* s = services_if_any()) s->event_manager.send(EventId::EXPANSION, {});
 }
 
-void GameMainData::grow_board() {
+bool GameMainData::grow_board() {
     if (wide_ < long__) {
         set_wide(wide_ + 1);
-    } else {
+    } else if (long__ < limits::board_side) {
         set_long(long__ + 1);
+    } else {
+        return false;  // every line at its limit (rows never outnumber columns by growth)
     }
+    return true;
 }
 
 void GameMainData::set_money_reward(std::int64_t v) {
-    money_reward_ = v;
+    money_reward_ = std::clamp<std::int64_t>(v, 0, limits::amount);
     if (auto* s = services_if_any()) s->event_manager.send(EventId::MONEY_REWARD_UPDATE, {});
 }
 
 void GameMainData::add_exp(double ad_exp) {
-    if (ad_exp <= 0) return;
+    if (!(ad_exp > 0)) return;
     ad_exp = ad_exp * static_cast<double>(100 + exp_buff) / 100.0;
     set_now_exp(static_cast<double>(now_exp()) + ad_exp);
-    while (now_exp() >= max_exp_) {
+    // At the last level the experience stays stored; the loop ends there, and the
+    // threshold grows with the cube of the level, so even the largest store takes
+    // a few thousand turns at most.
+    while (now_exp() >= max_exp_ && level_ < limits::run_level) {
         set_now_exp(now_exp_ - static_cast<double>(max_exp_));
         up_level(1);
     }

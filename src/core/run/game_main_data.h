@@ -78,7 +78,8 @@ public:
     void set_long(std::int64_t v);
     void set_wide(std::int64_t v);
     // One more line: a row when there are fewer rows than columns, else a column.
-    void grow_board();
+    // False, and nothing written, when the board is at its largest.
+    bool grow_board();
 
     // Bounty points: every write sends MONEY_REWARD_UPDATE.
     std::int64_t money_reward() const { return money_reward_; }
@@ -169,6 +170,8 @@ public:
     bool run_over = false;
     // Gemstones paid into the permanent store when the run ended (lost or won); not saved.
     std::int64_t settled_gemstone = 0;
+    // Set when the run was settled (lost or won): it is never saved again; not saved.
+    bool settled = false;
 
     // Difficulty level of the run, 0 when the run has none.
     std::int64_t difficulty_level() const { return difficultyBuff ? difficultyBuff->level : 0; }

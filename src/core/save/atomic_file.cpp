@@ -3,39 +3,50 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 namespace fief {
 
-bool atomic_write(const std::filesystem::path& path, const std::string& text) {
+namespace {
+// Fails with the reason of the last system call; the temporary file, if any, goes.
+bool failed(std::string* why, const char* step, int err, const std::filesystem::path* tmp = nullptr) {
+    if (why) *why = std::string(step) + ": " + std::strerror(err);
+    if (tmp) ::unlink(tmp->c_str());
+    return false;
+}
+}  // namespace
+
+bool atomic_write(const std::filesystem::path& path, const std::string& text, std::string* why) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     auto tmp = path;
     tmp += ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+    if (fd < 0) return failed(why, "open", errno);
     const char* p = text.data();
     std::size_t left = text.size();
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
             ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
+            return failed(why, "write", err, &tmp);
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
+    if (::fsync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return failed(why, "fsync", err, &tmp);
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
+    if (::close(fd) != 0) return failed(why, "close", errno, &tmp);
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) return failed(why, "rename", errno, &tmp);
     return true;
 }
 

@@ -7,8 +7,9 @@
 
 namespace fief {
 
-// Writes `text` to `path` atomically; false (and the old file untouched) on failure.
-bool atomic_write(const std::filesystem::path& path, const std::string& text);
+// Writes `text` to `path` atomically; false (and the old file untouched) on failure,
+// with the failing step and the system's reason in `why` when it is given.
+bool atomic_write(const std::filesystem::path& path, const std::string& text, std::string* why = nullptr);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& path);
 

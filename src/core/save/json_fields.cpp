@@ -5,17 +5,19 @@
 #include <cmath>
 
 #include "core/modules/registry.h"
+#include "core/run/limits.h"
 
 namespace fief {
 
 namespace {
 constexpr std::size_t max_errors = 50;  // a hopeless file need not list every fault
-constexpr std::int64_t max_module_level = 1000;
 }
 
 // ---------------- writer ----------------
 
-OrderedJson JsonWriter::write(Record& r) { return record(&r); }
+OrderedJson JsonWriter::write(Record& r) {
+    return record(&r);
+}
 
 OrderedJson JsonWriter::record(Record* r) {
     if (!r) return nullptr;
@@ -47,7 +49,9 @@ OrderedJson JsonWriter::module(const ModulePtr& m) {
 void JsonWriter::field(std::string_view name, Color& v) {
     (*out_)[std::string(name)] = v.set ? OrderedJson::array({v.r, v.g, v.b, v.a}) : OrderedJson(nullptr);
 }
-void JsonWriter::field(std::string_view name, Coord& v) { (*out_)[std::string(name)] = OrderedJson::array({v.x, v.y}); }
+void JsonWriter::field(std::string_view name, Coord& v) {
+    (*out_)[std::string(name)] = OrderedJson::array({v.x, v.y});
+}
 void JsonWriter::field(std::string_view name, BuffMap& v) {
     OrderedJson o = OrderedJson::object();
     for (const auto& [k, a] : v) o[k] = a;
@@ -76,7 +80,9 @@ void JsonWriter::field(std::string_view name, ModuleMap& v) {
 void JsonWriter::field(std::string_view name, RecordSeq& v) {
     OrderedJson result;
     switch (v.shape()) {
-        case RecordSeq::Shape::single: result = record(v.at(0)); break;
+        case RecordSeq::Shape::single:
+            result = record(v.at(0));
+            break;
         case RecordSeq::Shape::list:
             result = OrderedJson::array();
             for (std::size_t i = 0; i < v.size(); ++i) result.push_back(record(v.at(i)));
@@ -89,7 +95,9 @@ void JsonWriter::field(std::string_view name, RecordSeq& v) {
     (*out_)[std::string(name)] = std::move(result);
 }
 
-OrderedJson to_json(Record& r, bool persistent) { return JsonWriter(persistent).write(r); }
+OrderedJson to_json(Record& r, bool persistent) {
+    return JsonWriter(persistent).write(r);
+}
 
 // ---------------- reader ----------------
 
@@ -98,9 +106,12 @@ std::size_t json_nesting_depth(std::string_view text) {
     bool in_string = false, escaped = false;
     for (char ch : text) {
         if (in_string) {
-            if (escaped) escaped = false;
-            else if (ch == '\\') escaped = true;
-            else if (ch == '"') in_string = false;
+            if (escaped)
+                escaped = false;
+            else if (ch == '\\')
+                escaped = true;
+            else if (ch == '"')
+                in_string = false;
         } else if (ch == '"') {
             in_string = true;
         } else if (ch == '[' || ch == '{') {
@@ -131,7 +142,8 @@ bool JsonReader::read_into(const OrderedJson& j, Record& r) {
         fail(r.class_name(), "nested too deeply");
         return false;
     }
-    if (auto cls = j.find("class"); cls != j.end() && (!cls->is_string() || cls->get<std::string>() != r.class_name())) {
+    if (auto cls = j.find("class");
+        cls != j.end() && (!cls->is_string() || cls->get<std::string>() != r.class_name())) {
         fail(r.class_name(), "record of another class");
         return false;
     }
@@ -177,7 +189,11 @@ bool JsonReader::number(std::string_view name, const OrderedJson& j, double& out
 bool JsonReader::integer(std::string_view name, const OrderedJson& j, std::int64_t& out) {
     double d = 0;
     if (!number(name, j, d)) return false;
-    // Reals written into an integer field truncate toward zero, as every assignment does.
+    // The game writes integers here; a fraction would not be what loads back out.
+    if (!j.is_number_integer() && d != std::trunc(d)) {
+        fail(name, "expected an integer");
+        return false;
+    }
     out = j.is_number_integer() ? j.get<std::int64_t>() : static_cast<std::int64_t>(d);
     return true;
 }
@@ -190,14 +206,18 @@ void JsonReader::field(std::string_view name, double& v) {
 }
 void JsonReader::field(std::string_view name, bool& v) {
     if (auto* j = find(name)) {
-        if (j->is_boolean()) v = j->get<bool>();
-        else fail(name, "expected true or false");
+        if (j->is_boolean())
+            v = j->get<bool>();
+        else
+            fail(name, "expected true or false");
     }
 }
 void JsonReader::field(std::string_view name, std::string& v) {
     if (auto* j = find(name)) {
-        if (j->is_string()) v = j->get<std::string>();
-        else fail(name, "expected a text");
+        if (j->is_string())
+            v = j->get<std::string>();
+        else
+            fail(name, "expected a text");
     }
 }
 void JsonReader::field(std::string_view name, Color& v) {
@@ -268,8 +288,10 @@ void JsonReader::field(std::string_view name, std::vector<std::string>& v) {
         if (!fits(name, *j)) return;
         v.clear();
         for (const auto& e : *j) {
-            if (e.is_string()) v.push_back(e.get<std::string>());
-            else fail(name, "expected texts");
+            if (e.is_string())
+                v.push_back(e.get<std::string>());
+            else
+                fail(name, "expected texts");
         }
     }
 }
@@ -307,7 +329,8 @@ ModulePtr JsonReader::module(const OrderedJson& j) {
     }
     if (!read_into(j, *m)) return nullptr;
     // Levels index the per-level tables and count merges: far outside the game's range is damage.
-    if (m->level < 0 || m->level > max_module_level || m->max_level < 0 || m->max_level > max_module_level) {
+    if (m->level < 0 || m->level > limits::module_level || m->max_level < 0 ||
+        m->max_level > limits::module_level) {
         fail("module", "level out of range");
         return nullptr;
     }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "core/run/limits.h"
 #include "core/save/record.h"
 
 namespace fief {
@@ -33,8 +33,12 @@ public:
     void field(std::string_view name, BuffMap& v) override;
     void field(std::string_view name, CountMap& v) override;
     void field(std::string_view name, IdCountMap& v) override;
-    void field(std::string_view name, std::vector<std::string>& v) override { (*out_)[std::string(name)] = v; }
-    void field(std::string_view name, nlohmann::json& v) override { (*out_)[std::string(name)] = OrderedJson(v); }
+    void field(std::string_view name, std::vector<std::string>& v) override {
+        (*out_)[std::string(name)] = v;
+    }
+    void field(std::string_view name, nlohmann::json& v) override {
+        (*out_)[std::string(name)] = OrderedJson(v);
+    }
     void field(std::string_view name, ModulePtr& v) override { (*out_)[std::string(name)] = module(v); }
     void field(std::string_view name, ModuleList& v) override;
     void field(std::string_view name, ModuleMap& v) override;
@@ -52,15 +56,16 @@ private:
 // Bounds on what a reader accepts, so that a damaged or hostile file can neither
 // allocate without bound nor hand the game values its arithmetic cannot take.
 struct ReadLimits {
-    std::size_t max_entries = 10000;    // elements of one list or map
-    std::size_t max_modules = 20000;    // modules in one document
-    int max_depth = 32;                 // nested records
-    double max_magnitude = 1e15;        // any number, integer or real
+    std::size_t max_entries = 10000;           // elements of one list or map
+    std::size_t max_modules = 20000;           // modules in one document
+    int max_depth = 32;                        // nested records
+    double max_magnitude = limits::magnitude;  // any number, integer or real
 };
 
 class JsonReader final : public FieldVisitor {
 public:
-    explicit JsonReader(bool persistent = false, ReadLimits limits = {}) : limits_(limits), persistent_(persistent) {}
+    explicit JsonReader(bool persistent = false, ReadLimits limits = {})
+        : limits_(limits), persistent_(persistent) {}
     // Reads one record's fields from an object; absent keys keep their values.
     // Returns false (with errors()) when something could not be read; the record
     // may then be partly filled, so callers read into a fresh one.

@@ -8,6 +8,7 @@
 #include "core/history/recorder.h"
 #include "core/ports/recording_shell.h"
 #include "core/ports/scripted_ad_service.h"
+#include "core/run/limits.h"
 #include "core/save/atomic_file.h"
 #include "core/save/json_fields.h"
 #include "core/systems/intensify.h"
@@ -26,7 +27,10 @@ nlohmann::ordered_json page_json(const IntensifyPage& page) {
     j["video_button"] = page.video_button_visible;
     auto items = nlohmann::ordered_json::array();
     for (const auto& up : p->intensify_arr)
-        items.push_back({{"id", up->id}, {"label", up->label()}, {"owned", up->get_flag}, {"big_prize", up->big_prize_flag}});
+        items.push_back({{"id", up->id},
+                         {"label", up->label()},
+                         {"owned", up->get_flag},
+                         {"big_prize", up->big_prize_flag}});
     j["items"] = std::move(items);
     return j;
 }
@@ -40,7 +44,8 @@ nlohmann::ordered_json pick_json(const IntensifyPage& page) {
 void set_gemstones(const std::string& text, CommandResult& out) {
     std::int64_t n = 0;
     if (!arg_int({"", text}, 1, n, out)) return;
-    if (n < 0) return out.fail("gemstones are never negative");
+    if (n < 0 || n > limits::amount)
+        return out.fail("gemstones must be 0.." + std::to_string(limits::amount));
     ctx().game.set_gemstone(n);
 }
 
@@ -88,13 +93,19 @@ void register_save_commands(CommandTable& t, RecordingShell& shell) {
     t.add("save", "save", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 0, out, "save")) return;
         if (!current_run()) return out.fail("no run in progress");
-        if (!ctx().save_game_manager.save_game()) out.fail("the run save could not be written");
+        if (run_has_ended(*current_run())) return out.fail("the run has ended: a finished run is not saved");
+        SaveGameManager& saves = ctx().save_game_manager;
+        if (!saves.save_game()) out.fail("the run save could not be written: " + saves.last_write_error());
     });
-    t.add("load", "load", [](const CommandArgs& a, CommandResult& out) {
+    t.add("load", "load", [&shell](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 0, out, "load")) return;
         Services& s = ctx();
+        std::string why;
+        if (!s.save_game_manager.read_run_save(&why)) out.data["why"] = why;
         const bool loaded = s.save_game_manager.load_game();
         out.data["loaded"] = loaded;
+        // A question of the run that was replaced has nothing left to act on.
+        if (loaded) shell.close_questions();
         // The loaded run written again must give exactly what the file holds.
         if (loaded) {
             auto text = read_file(s.save_game_manager.run_save_path());

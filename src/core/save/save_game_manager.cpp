@@ -6,6 +6,7 @@
 
 #include "core/game/services.h"
 #include "core/modules/module.h"
+#include "core/run/limits.h"
 #include "core/save/atomic_file.h"
 #include "core/save/background_writer.h"
 #include "core/save/ini_file.h"
@@ -19,8 +20,6 @@ namespace {
 // A real save is a few hundred kilobytes; anything far larger is not ours.
 constexpr std::size_t max_save_bytes = 4 * 1024 * 1024;
 constexpr std::size_t max_text_nesting = 100;
-constexpr std::int64_t max_board_side = 100;
-constexpr std::int64_t max_module_level = 1000;
 constexpr std::size_t max_need_save_keys = 10000;
 
 constexpr const char* no_save_text = "无可用存档";
@@ -74,8 +73,11 @@ std::string envelope(const char* format, int version, OrderedJson data, int inde
 }
 
 bool level_ok(const ModulePtr& m) {
-    return m && m->level >= 0 && m->level <= max_module_level && m->max_level >= 0 &&
-           m->max_level <= max_module_level;
+    if (!m || m->level < 0 || m->level > limits::module_level || m->max_level < 0 ||
+        m->max_level > limits::module_level)
+        return false;
+    const double* life = m->life();
+    return !life || *life <= limits::life;
 }
 
 void log_line(const std::string& line) {
@@ -141,13 +143,48 @@ SaveReadStatus parse_meta_save(const std::string& text, GameSaveData& out, std::
             return SaveReadStatus::damaged;
         }
     }
+    if (fresh.gemstone < 0 || fresh.gemstone > limits::amount) {
+        why = "gemstone " + std::to_string(fresh.gemstone) + " out of range";
+        return SaveReadStatus::damaged;
+    }
+    const auto* s = services_if_any();
+    for (const auto& [id, n] : fresh.intensify_id_dic) {
+        if (n < 1) {
+            why =
+                "intensify_id_dic: upgrade " + std::to_string(id) + " owned " + std::to_string(n) + " times";
+            return SaveReadStatus::damaged;
+        }
+        // Upgrades are the program's own table: an id it does not know was never drawn.
+        if (s && !s->item_manager.intensify_dic.count(id)) {
+            why = "intensify_id_dic: unknown upgrade " + std::to_string(id);
+            return SaveReadStatus::damaged;
+        }
+    }
     out = std::move(fresh);
     return SaveReadStatus::ok;
 }
 
+bool run_has_ended(const GameMainData& run) {
+    return run.run_over || run.settled || run.hp() <= 0;
+}
+
 bool validate_run(GameMainData& run, std::string& why) {
-    if (run.wide() < 1 || run.wide() > max_board_side || run.long_() < 1 || run.long_() > max_board_side) {
+    if (run.wide() < 1 || run.wide() > limits::board_side || run.long_() < 1 ||
+        run.long_() > limits::board_side) {
         why = "board size out of range";
+        return false;
+    }
+    if (run.hp() <= 0) {
+        why = "the run has ended (life " + std::to_string(run.hp()) + "): a finished run is not resumed";
+        return false;
+    }
+    if (run.max_hp() < 0 || run.max_source() < 0) {
+        why = "a negative cap";
+        return false;
+    }
+    // Life may stand above a cap that fell since it was written, but never beyond the bound.
+    if (run.hp_raw() > limits::life || run.max_hp() > limits::life) {
+        why = "life out of range";
         return false;
     }
     std::unordered_set<const Module*> seen;
@@ -160,7 +197,7 @@ bool validate_run(GameMainData& run, std::string& why) {
             return false;
         }
         if (!level_ok(m)) {
-            why = "module_cell_dic: level out of range at " + key;
+            why = "module_cell_dic: level or life out of range at " + key;
             return false;
         }
         if (!seen.insert(m.get()).second) {
@@ -169,8 +206,12 @@ bool validate_run(GameMainData& run, std::string& why) {
         }
     }
     for (const auto& m : run.enemy_arr) {
-        if (!level_ok(m) || seen.count(m.get())) {
-            why = "enemy_arr: bad module";
+        if (!level_ok(m)) {
+            why = "enemy_arr: level or life out of range";
+            return false;
+        }
+        if (!seen.insert(m.get()).second) {
+            why = "enemy_arr: a module queued twice or both queued and placed";
             return false;
         }
     }
@@ -180,17 +221,74 @@ bool validate_run(GameMainData& run, std::string& why) {
             return false;
         }
     }
-    const std::int64_t stores[] = {run.bout(),   run.level(),         run.max_exp(),   run.gemstone(), run.cereal(),
-                                   run.wood(),   run.stone(),         run.meat(),      run.advanced_wood(),
-                                   run.advanced_stone(), run.metal(), run.gold(),      run.knowledge(),
-                                   run.physical_power()};
-    if (std::any_of(std::begin(stores), std::end(stores), [](std::int64_t v) { return v < 0; }) ||
-        run.now_exp() < 0) {
-        why = "a store below zero";
-        return false;
+    struct Bounded {
+        const char* name;
+        std::int64_t value, top;
+    };
+    const Bounded bounded[] = {
+        {"bout", run.bout(), limits::bout},
+        {"level", run.level(), limits::run_level},
+        {"max_exp", run.max_exp(), limits::amount},
+        {"now_exp", run.now_exp(), limits::amount},
+        {"gemstone", run.gemstone(), limits::amount},
+        {"cereal", run.cereal(), limits::amount},
+        {"wood", run.wood(), limits::amount},
+        {"stone", run.stone(), limits::amount},
+        {"meat", run.meat(), limits::amount},
+        {"advanced_wood", run.advanced_wood(), limits::amount},
+        {"advanced_stone", run.advanced_stone(), limits::amount},
+        {"metal", run.metal(), limits::amount},
+        {"gold", run.gold(), limits::amount},
+        {"knowledge", run.knowledge(), limits::amount},
+        {"physical_power", run.physical_power(), limits::amount},
+        {"max_source", run.max_source(), limits::amount},
+        {"money_reward", run.money_reward(), limits::amount},
+    };
+    for (const auto& b : bounded) {
+        if (b.value < 0 || b.value > b.top) {
+            why = std::string(b.name) + " " + std::to_string(b.value) + " out of range";
+            return false;
+        }
     }
     if (!run.intensify_level || !run.editc || !run.money_reward_count) {
         why = "a side record is missing";
+        return false;
+    }
+    // Upgrade effects only ever grow from zero.
+    bool negative_upgrade = false;
+    struct NegativeFinder final : FieldVisitor {
+        bool& found;
+        explicit NegativeFinder(bool& f) : found(f) {}
+        bool reading() const override { return false; }
+        void field(std::string_view, std::int64_t& v) override { found = found || v < 0; }
+        void field(std::string_view, double& v) override { found = found || v < 0; }
+        void field(std::string_view, bool&) override {}
+        void field(std::string_view, std::string&) override {}
+        void field(std::string_view, Color&) override {}
+        void field(std::string_view, Coord&) override {}
+        void field(std::string_view, BuffMap&) override {}
+        void field(std::string_view, CountMap&) override {}
+        void field(std::string_view, IdCountMap&) override {}
+        void field(std::string_view, std::vector<std::string>&) override {}
+        void field(std::string_view, nlohmann::json&) override {}
+        void field(std::string_view, ModulePtr&) override {}
+        void field(std::string_view, ModuleList&) override {}
+        void field(std::string_view, ModuleMap&) override {}
+        void field(std::string_view, RecordSeq&) override {}
+    } finder(negative_upgrade);
+    run.intensify_level->visit_fields(finder);
+    if (negative_upgrade) {
+        why = "intensify_level: a negative upgrade count";
+        return false;
+    }
+    const std::int64_t counts[] = {run.gold_exchange_expansion_num, run.resoule_exchange_expansion_num,
+                                   run.gold_exchange_gemstone_num};
+    bool negative_count =
+        std::any_of(std::begin(counts), std::end(counts), [](std::int64_t v) { return v < 0; });
+    for (const auto* dic : {&run.buy_shop_data_num_dic, &run.buy_money_reward_shop_data_num_dic})
+        for (const auto& [id, n] : *dic) negative_count = negative_count || n < 0;
+    if (negative_count) {
+        why = "a negative purchase count";
         return false;
     }
     return true;
@@ -218,7 +316,11 @@ bool SaveGameManager::write_run(SavedGame& saved) {
         std::error_code ec;
         if (std::filesystem::exists(run_save_path(), ec)) {
             auto aside = keep_aside(run_save_path(), "unread");
-            if (aside.empty()) return false;
+            if (aside.empty()) {
+                report_write(SaveFile::run, false,
+                             "savegame: the unreadable run save could not be moved aside");
+                return false;
+            }
             log_line("run save kept as " + aside.filename().string());
         }
         run_save_unread_ = false;
@@ -228,7 +330,23 @@ bool SaveGameManager::write_run(SavedGame& saved) {
         writer_->write(run_save_path(), std::move(text));
         return true;
     }
-    return atomic_write(run_save_path(), text);
+    std::string why;
+    const bool ok = atomic_write(run_save_path(), text, &why);
+    report_write(SaveFile::run, ok, "savegame: " + why);
+    return ok;
+}
+
+void SaveGameManager::report_write(SaveFile file, bool ok, const std::string& why) {
+    bool& failing = failing_[static_cast<int>(file)];
+    if (ok) {
+        failing = false;
+        return;
+    }
+    ++failed_writes_;
+    last_write_error_ = why;
+    if (failing) return;
+    failing = true;
+    if (auto* s = services_if_any()) s->game.show_error_message("存档失败：" + why);
 }
 
 SaveGameManager::~SaveGameManager() = default;
@@ -250,7 +368,7 @@ void SaveGameManager::flush_run_saves() {
 
 bool SaveGameManager::save_game() {
     Game& game = ctx().game;
-    if (!game.game_main_data) return false;
+    if (!game.game_main_data || run_has_ended(*game.game_main_data)) return false;
     SavedGame saved;
     game.game_main_data->name = "game_main_data";
     saved.saved_data.push_back(game.game_main_data);
@@ -263,7 +381,8 @@ bool SaveGameManager::del_game_file() {
     return write_run(empty);
 }
 
-std::shared_ptr<GameMainData> SaveGameManager::read_run_save(std::string* why_out, std::string* random_state) {
+std::shared_ptr<GameMainData> SaveGameManager::read_run_save(std::string* why_out,
+                                                             std::string* random_state) {
     std::string why;
     std::shared_ptr<GameMainData> found;
     flush_run_saves();  // a save still on its way to the disk is part of what is there
@@ -287,7 +406,9 @@ std::shared_ptr<GameMainData> SaveGameManager::read_run_save(std::string* why_ou
     return found;
 }
 
-bool SaveGameManager::hava_save_game() { return read_run_save() != nullptr; }
+bool SaveGameManager::hava_save_game() {
+    return read_run_save() != nullptr;
+}
 
 bool SaveGameManager::load_game() {
     Services& s = ctx();
@@ -317,7 +438,8 @@ bool SaveGameManager::load_game() {
         }
     }
     if (run->now_spectacle) {
-        if (SpectaclePtr* mine = wonders->find(run->now_spectacle->id); mine && *mine) run->now_spectacle = *mine;
+        if (SpectaclePtr* mine = wonders->find(run->now_spectacle->id); mine && *mine)
+            run->now_spectacle = *mine;
     }
     run->spectacle_id_dic = wonders;
     game.game_main_data = run;
@@ -330,7 +452,10 @@ bool SaveGameManager::load_game() {
 // ---------------- meta save ----------------
 
 bool SaveGameManager::save_game_data() {
-    if (meta_refused_) return false;
+    if (meta_refused_) {
+        report_write(SaveFile::meta, false, meta_refused_why_);
+        return false;
+    }
     Game& game = ctx().game;
     GameSaveData meta;
     meta.gemstone = game.gemstone();
@@ -344,23 +469,37 @@ bool SaveGameManager::save_game_data() {
         GameSaveData probe;
         std::string why;
         switch (parse_meta_save(*old, probe, why)) {
-            case SaveReadStatus::ok:
-                if (*old != text && !atomic_write(meta_backup_path(), *old)) return false;
+            case SaveReadStatus::ok: {
+                std::string bwhy;
+                if (*old != text && !atomic_write(meta_backup_path(), *old, &bwhy)) {
+                    report_write(SaveFile::meta, false, "saveGamData.bak: " + bwhy);
+                    return false;
+                }
                 break;
+            }
             case SaveReadStatus::newer_version:
                 meta_refused_ = true;
+                meta_refused_why_ = "saveGamData: written by a newer version of the game, kept as it is";
                 log_line("meta save " + why + "; it is left untouched and progress is not saved");
+                report_write(SaveFile::meta, false, meta_refused_why_);
                 return false;
             case SaveReadStatus::damaged:
             case SaveReadStatus::missing: {
                 auto aside = keep_aside(meta_save_path(), "damaged");
-                if (aside.empty()) return false;
+                if (aside.empty()) {
+                    report_write(SaveFile::meta, false,
+                                 "saveGamData: the damaged meta save could not be moved aside");
+                    return false;
+                }
                 log_line("meta save damaged (" + why + "); kept as " + aside.filename().string());
                 break;
             }
         }
     }
-    return atomic_write(meta_save_path(), text);
+    std::string wwhy;
+    const bool ok = atomic_write(meta_save_path(), text, &wwhy);
+    report_write(SaveFile::meta, ok, "saveGamData: " + wwhy);
+    return ok;
 }
 
 void SaveGameManager::init_gmae() {
@@ -369,9 +508,12 @@ void SaveGameManager::init_gmae() {
     if (auto text = read_file(meta_save_path())) {
         std::string why;
         switch (parse_meta_save(*text, meta, why)) {
-            case SaveReadStatus::ok: from_file = true; break;
+            case SaveReadStatus::ok:
+                from_file = true;
+                break;
             case SaveReadStatus::newer_version:
                 meta_refused_ = true;
+                meta_refused_why_ = "saveGamData: written by a newer version of the game, kept as it is";
                 log_line("meta save " + why + "; it is left untouched and progress is not saved");
                 break;
             case SaveReadStatus::damaged:
@@ -380,6 +522,7 @@ void SaveGameManager::init_gmae() {
                 std::string note = "meta save damaged (" + why + ")";
                 if (aside.empty()) {
                     meta_refused_ = true;
+                    meta_refused_why_ = "saveGamData: damaged, and it could not be moved aside";
                     note += "; it could not be moved aside and progress is not saved";
                 } else {
                     note += "; kept as " + aside.filename().string();
@@ -394,6 +537,8 @@ void SaveGameManager::init_gmae() {
                     note += "; restored from the backup";
                 } else if (bst == SaveReadStatus::newer_version) {
                     meta_refused_ = true;
+                    meta_refused_why_ =
+                        "saveGamData.bak: written by a newer version of the game, kept as it is";
                     note += "; the backup's " + bwhy;
                 } else {
                     note += "; no usable backup";
@@ -430,7 +575,10 @@ bool SaveGameManager::save_config() {
     ini.set_real(audio_section, "Master", audio.master);
     ini.set_real(audio_section, "SFX", audio.sfx);
     ini.set_real(audio_section, "BGM", audio.bgm);
-    return atomic_write(config_path(), ini.text());
+    std::string why;
+    const bool ok = atomic_write(config_path(), ini.text(), &why);
+    report_write(SaveFile::settings, ok, "config.ini: " + why);
+    return ok;
 }
 
 void SaveGameManager::load_config() {
@@ -460,6 +608,8 @@ void SaveGameManager::game_re_statr() {
     del_game_file();
 }
 
-void SaveGameManager::game_re_statr_two() { leave_run(); }
+void SaveGameManager::game_re_statr_two() {
+    leave_run();
+}
 
 }  // namespace fief

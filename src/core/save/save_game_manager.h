@@ -2,6 +2,7 @@
 // the settings file, and the two ways of leaving a run for the home screen.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,12 +25,18 @@ struct AudioVolumes {
 // How reading a save file went.
 enum class SaveReadStatus { ok, missing, damaged, newer_version };
 
+// The three files, for reporting how writing them went.
+enum class SaveFile { run, meta, settings };
+
 // Parse a save file's text (format name, version, records) into `out`; `why`
 // explains anything but ok. These touch neither the game nor the disk.
 SaveReadStatus parse_run_save(const std::string& text, SavedGame& out, std::string& why);
 SaveReadStatus parse_meta_save(const std::string& text, GameSaveData& out, std::string& why);
-// Range checks on a run record read from a save: board size, cell keys, levels, stores.
+// Range checks on a run record read from a save: board size, cell keys, levels,
+// stores, life, and what no real run holds (a finished run, a module queued twice).
 bool validate_run(GameMainData& run, std::string& why);
+// A run whose life is spent, or that was settled by its end: it is neither saved nor resumed.
+bool run_has_ended(const GameMainData& run);
 
 class SaveGameManager {
 public:
@@ -47,7 +54,8 @@ public:
     std::filesystem::path meta_backup_path() const { return user_dir / "saveGamData.bak"; }
     std::filesystem::path config_path() const { return user_dir / "config.ini"; }
 
-    // Writes the run save: the whole current run record.
+    // Writes the run save: the whole current run record. A run that has ended is not
+    // written (false, and not counted as a failed write).
     bool save_game();
     // Writes a run save with an empty list (the file stays).
     bool del_game_file();
@@ -70,10 +78,20 @@ public:
     void game_re_statr_two();
 
     // The saved run, read and checked without touching the game; null (and why) when there is none.
-    std::shared_ptr<GameMainData> read_run_save(std::string* why = nullptr, std::string* random_state = nullptr);
+    std::shared_ptr<GameMainData> read_run_save(std::string* why = nullptr,
+                                                std::string* random_state = nullptr);
 
     // False after the meta save was refused for its version: writing would destroy it.
     bool meta_writable() const { return !meta_refused_; }
+
+    // Every write of the three files ends here. A failure is told to the player once
+    // ("存档失败" and the reason) and again only after a later write of that file
+    // succeeded; every later save point tries again. Call on the game thread.
+    void report_write(SaveFile file, bool ok, const std::string& why = {});
+    // Writes that failed since start-up, and the reason of the latest one: a caller
+    // compares the count before and after what it did.
+    std::uint64_t failed_writes() const { return failed_writes_; }
+    const std::string& last_write_error() const { return last_write_error_; }
 
     // The run save goes to disk on a worker thread from now on (the app turns this on;
     // the driver and the tests keep writing in place). Reads wait for pending writes.
@@ -90,6 +108,10 @@ private:
     std::filesystem::path keep_aside(const std::filesystem::path& file, const char* why);
 
     bool meta_refused_ = false;
+    std::string meta_refused_why_;
+    bool failing_[3] = {false, false, false};
+    std::uint64_t failed_writes_ = 0;
+    std::string last_write_error_;
     // The run save could not be read: it is kept aside before anything overwrites it.
     bool run_save_unread_ = false;
 };

@@ -33,6 +33,7 @@ std::int64_t settle_run(GameMainData& run) {
     s.game.add_gemstone(g);
     run.set_gemstone(0);
     run.settled_gemstone += g;
+    run.settled = true;
     s.save_game_manager.del_game_file();
     return g;
 }

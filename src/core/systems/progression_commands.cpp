@@ -19,21 +19,6 @@ GameMainData* need_run(CommandResult& out) {
     return run;
 }
 
-// One open knowledge screen per run: a new run starts with a fresh one.
-struct KnowledgeScreen {
-    std::weak_ptr<GameMainData> run;
-    std::unique_ptr<KnowledgeDraw> draw;
-
-    KnowledgeDraw& current() {
-        auto now = ctx().game.game_main_data;
-        if (!draw || run.lock() != now) {
-            draw = std::make_unique<KnowledgeDraw>();
-            run = now;
-        }
-        return *draw;
-    }
-};
-
 void knowledge_json(KnowledgeDraw& d, const GameMainData& run, CommandResult& out) {
     out.data["label"] = knowledge_cost_label(run);
     out.data["price"] = knowledge_price(run);
@@ -45,20 +30,13 @@ void knowledge_json(KnowledgeDraw& d, const GameMainData& run, CommandResult& ou
     out.data["closable"] = d.closable();
 }
 
-// The lord's mansion on a cell, or null with the command failed.
-std::shared_ptr<AANo1> mansion_at(const CommandArgs& a, CommandResult& out) {
+// The lord's mansion named by "X Y" from word i, or null with the command failed.
+std::shared_ptr<AANo1> mansion_at(const CommandArgs& a, std::size_t i, CommandResult& out) {
     Coord c;
-    if (!arg_int(a, 1, c.x, out) || !arg_int(a, 2, c.y, out)) return nullptr;
-    auto m = std::dynamic_pointer_cast<AANo1>(ctx().tool_manager.module_at(c));
-    if (!m) {
-        out.fail("no lord's mansion at " + coord_key(c));
-        return nullptr;
-    }
-    auto* run = current_run();
-    if (!run->editc || !run->editc->edict_unlock) {
-        out.fail("edicts are locked");
-        return nullptr;
-    }
+    if (!arg_int(a, i, c.x, out) || !arg_int(a, i + 1, c.y, out)) return nullptr;
+    std::string why;
+    auto m = edict_mansion(c, why);
+    if (!m) out.fail(why);
     return m;
 }
 
@@ -110,96 +88,54 @@ nlohmann::ordered_json wonder_json(const Spectacle& s) {
             {"buff", {{s.buff_name, s.buff_num}}}};
 }
 
+// The wonder screen browsed to `id`, as the arrows leave it.
+void wonder_view(std::int64_t id, CommandResult& out) {
+    SpectacleBrowser browser;
+    if (!browse_to_wonder(browser, id)) return out.fail("no wonder " + std::to_string(id));
+    out.data["wonder"] = wonder_json(*browser.shown());
+    out.data["progress"] = browser.progress_text();
+    const auto& chosen = current_run()->now_spectacle;
+    out.data["current"] = chosen ? nlohmann::ordered_json(chosen->id) : nlohmann::ordered_json(nullptr);
+}
+
 }  // namespace
 
 void register_progression_commands(CommandTable& t, RecordingShell&) {
-    auto screen = std::make_shared<KnowledgeScreen>();
+    std::shared_ptr<Session> session = t.session();
     t.add("knowledge", "knowledge [draw|take|history|close] [1|2]",
-          [screen](const CommandArgs& a, CommandResult& out) {
-              auto* run = need_run(out);
-              if (!run) return;
-              KnowledgeDraw& d = screen->current();
-              const std::string what = a.size() > 1 ? a[1] : "";
-              if (what.empty()) {
-                  if (a.size() != 1) return out.fail("usage: knowledge [draw|take 1|2|history|close]");
-              } else if (what == "draw" && a.size() == 2) {
-                  if (d.offering()) return out.fail("two options are pending: take one first");
-                  out.data["drawn"] = d.draw();
-              } else if (what == "take" && a.size() == 3) {
-                  std::int64_t n = 0;
-                  if (!arg_int(a, 2, n, out)) return;
-                  if (n != 1 && n != 2) return out.fail("usage: knowledge take 1|2");
-                  if (!d.take(static_cast<int>(n))) return out.fail("no option is pending");
-              } else if (what == "history" && a.size() == 2) {
-                  d.show_history();
-                  out.data["history"] = knowledge_history_text(*run);
-              } else if (what == "close" && a.size() == 2) {
-                  switch (d.tap_backdrop()) {
-                      case KnowledgeDraw::Backdrop::history_closed:
-                          out.data["closed"] = "history";
-                          break;
-                      case KnowledgeDraw::Backdrop::closed:
-                          out.data["closed"] = "screen";
-                          screen->draw.reset();
-                          return;
-                      case KnowledgeDraw::Backdrop::ignored:
-                          out.data["closed"] = nullptr;
-                          break;
-                  }
-              } else {
-                  return out.fail("usage: knowledge [draw|take 1|2|history|close]");
-              }
-              knowledge_json(d, *run, out);
-          });
+          player_verb(t, [session](const CommandArgs&, CommandResult& out) {
+              // A closed screen shows nothing.
+              if (out.data.contains("closed") && out.data["closed"] == "screen") return;
+              knowledge_json(session->knowledge(), *current_run(), out);
+          }));
 
     t.add("edicts", "edicts X Y", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 2, out, "edicts X Y") || !need_run(out)) return;
-        auto m = mansion_at(a, out);
+        auto m = mansion_at(a, 1, out);
         if (!m) return;
         edicts_json(*current_run()->editc, m->level, out);
     });
-    t.add("edict", "edict X Y N", [](const CommandArgs& a, CommandResult& out) {
-        if (!arg_count(a, 3, out, "edict X Y N") || !need_run(out)) return;
-        auto m = mansion_at(a, out);
-        if (!m) return;
-        std::int64_t k = 0;
-        if (!arg_int(a, 3, k, out)) return;
-        if (k < 1 || k > 4) return out.fail("N must be 1..4");
-        Edict& e = *current_run()->editc;
-        if (e.time_of(static_cast<int>(k)) > 0) return out.fail("edict " + a[3] + " is still running");
-        out.data["issued"] = issue_edict(static_cast<int>(k), m->level);
-        edicts_json(e, m->level, out);
-    });
+    t.add("edict", "edict X Y N", player_verb(t, [](const CommandArgs& a, CommandResult& out) {
+              if (auto m = mansion_at(a, 1, out)) edicts_json(*current_run()->editc, m->level, out);
+          }));
 
-    t.add("research", "research [build ID 1|2|level 1|2]", [](const CommandArgs& a, CommandResult& out) {
-        auto* run = need_run(out);
-        if (!run) return;
-        ModulePtr institute = current_institute();
-        if (!institute) return out.fail("no research institute in this run");
-        const std::string what = a.size() > 1 ? a[1] : "";
-        if (what == "build" && a.size() == 4) {
-            std::int64_t id = 0, slot = 0;
-            if (!arg_int(a, 2, id, out) || !arg_int(a, 3, slot, out)) return;
-            if (slot != 1 && slot != 2) return out.fail("the build level button is 1 or 2");
-            auto rows = research_rows(*institute);
-            if (!research_build(rows, id, static_cast<int>(slot)))
-                return out.fail("research row " + a[2] + " is locked or unknown");
-        } else if (what == "level" && a.size() == 3) {
-            std::int64_t slot = 0;
-            if (!arg_int(a, 2, slot, out)) return;
-            if (slot == 1)
-                run->create_one_level = next_create_level(run->create_one_level);
-            else if (slot == 2)
-                run->create_two_level = next_create_level(run->create_two_level);
-            else
-                return out.fail("the level button is 1 or 2");
-        } else if (what == "help" && a.size() == 2) {
-            ctx().game.show_message_box(research_help_text, "");
-        } else if (!(what.empty() && a.size() == 1)) {
-            return out.fail("usage: research [build ID 1|2|level 1|2|help]");
-        }
-        research_json(*institute, *run, out);
+    const CommandFn research_action = player_verb(t, [](const CommandArgs&, CommandResult& out) {
+        research_json(*current_institute(), *current_run(), out);
     });
+    t.add("research", "research [build ID 1|2|level 1|2]",
+          [research_action](const CommandArgs& a, CommandResult& out) {
+              if (is_player_line(a)) return research_action(a, out);
+              auto* run = need_run(out);
+              if (!run) return;
+              ModulePtr institute = current_institute();
+              if (!institute) return out.fail("no research institute in this run");
+              if (a.size() == 2 && a[1] == "help") {
+                  ctx().game.show_message_box(research_help_text, "");
+              } else if (a.size() != 1) {
+                  return out.fail("usage: research [build ID 1|2|level 1|2|help]");
+              }
+              research_json(*institute, *run, out);
+          });
 
     t.add("wonders", "wonders [help]", [](const CommandArgs& a, CommandResult& out) {
         if (a.size() > 2 || (a.size() == 2 && a[1] != "help")) return out.fail("usage: wonders [help]");
@@ -214,26 +150,17 @@ void register_progression_commands(CommandTable& t, RecordingShell&) {
             out.data["prompts"] = run->spectacle_unlock;
         }
     });
-    t.add("wonder", "wonder show|select ID", [](const CommandArgs& a, CommandResult& out) {
+    const CommandFn select_wonder = player_verb(t, [](const CommandArgs& a, CommandResult& out) {
+        std::int64_t id = 0;
+        if (arg_int(a, 2, id, out)) wonder_view(id, out);
+    });
+    t.add("wonder", "wonder show|select ID", [select_wonder](const CommandArgs& a, CommandResult& out) {
         std::int64_t id = 0;
         if (!arg_count(a, 2, out, "wonder show|select ID")) return;
-        if (a[1] != "show" && a[1] != "select") return out.fail("usage: wonder show|select ID");
+        if (a[1] == "select") return select_wonder(a, out);
+        if (a[1] != "show") return out.fail("usage: wonder show|select ID");
         if (!arg_int(a, 2, id, out) || !need_run(out)) return;
-        // Browse the screen's list to the wonder, as the arrows would; select presses the button.
-        SpectacleBrowser browser;
-        for (std::size_t i = 0; i < ctx().game.spectacle_id_dic()->size() && browser.shown(); ++i) {
-            if (browser.shown()->id == id) {
-                if (a[1] == "select") browser.select();
-                out.data["wonder"] = wonder_json(*browser.shown());
-                out.data["progress"] = browser.progress_text();
-                const auto& chosen = current_run()->now_spectacle;
-                out.data["current"] =
-                    chosen ? nlohmann::ordered_json(chosen->id) : nlohmann::ordered_json(nullptr);
-                return;
-            }
-            browser.next();
-        }
-        out.fail("no wonder " + a[2]);
+        wonder_view(id, out);
     });
 }
 

@@ -14,19 +14,6 @@ GameMainData* need_run(CommandResult& out) {
     return run;
 }
 
-// A 1-based position in a list of `size` entries.
-bool arg_position(const CommandArgs& a, std::size_t i, std::size_t size, std::size_t& index,
-                  CommandResult& out) {
-    std::int64_t n = 0;
-    if (!arg_int(a, i, n, out)) return false;
-    if (n < 1 || static_cast<std::size_t>(n) > size) {
-        out.fail("no entry " + a[i] + " (there are " + std::to_string(size) + ")");
-        return false;
-    }
-    index = static_cast<std::size_t>(n - 1);
-    return true;
-}
-
 ShopPtr arg_shop(const CommandArgs& a, std::size_t i, CommandResult& out) {
     std::int64_t no = 0;
     if (i < a.size() && a[i] == "gold") no = gold_shop_no;
@@ -94,6 +81,11 @@ nlohmann::ordered_json bounties_json() {
     return j;
 }
 
+// The shop named on a buy or refresh line, as its screen shows it afterwards.
+void shop_view(const CommandArgs& a, CommandResult& out) {
+    if (ShopPtr shop = arg_shop(a, 1, out)) out.data["shop"] = shop_json(*shop);
+}
+
 }  // namespace
 
 void register_trade_commands(CommandTable& t, RecordingShell&) {
@@ -101,45 +93,21 @@ void register_trade_commands(CommandTable& t, RecordingShell&) {
         if (!arg_count(a, 0, out, "orders") || !need_run(out)) return;
         out.data["orders"] = orders_json();
     });
-    t.add("deliver", "deliver N", [](const CommandArgs& a, CommandResult& out) {
-        std::size_t i = 0;
-        if (!arg_count(a, 1, out, "deliver N")) return;
-        auto* run = need_run(out);
-        if (!run || !arg_position(a, 1, run->order_arr.size(), i, out)) return;
-        if (!deliver_order(i)) return out.fail("order " + a[1] + " is not fulfilled");
-        out.data["orders"] = orders_json();
-    });
+    t.add("deliver", "deliver N",
+          player_verb(t, [](const CommandArgs&, CommandResult& out) { out.data["orders"] = orders_json(); }));
     t.add("shop", "shop gold|bounty", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 1, out, "shop gold|bounty") || !need_run(out)) return;
         if (ShopPtr shop = arg_shop(a, 1, out)) out.data["shop"] = shop_json(*shop);
     });
-    t.add("buy", "buy gold|bounty N", [](const CommandArgs& a, CommandResult& out) {
-        std::size_t i = 0;
-        if (!arg_count(a, 2, out, "buy gold|bounty N") || !need_run(out)) return;
-        ShopPtr shop = arg_shop(a, 1, out);
-        if (!shop || !arg_position(a, 2, shop->now_shop_data_list.size(), i, out)) return;
-        if (!shop_buy(*shop, i)) return out.fail("purchase refused");
-        out.data["shop"] = shop_json(*shop);
-    });
-    t.add("refresh", "refresh gold|bounty", [](const CommandArgs& a, CommandResult& out) {
-        if (!arg_count(a, 1, out, "refresh gold|bounty") || !need_run(out)) return;
-        ShopPtr shop = arg_shop(a, 1, out);
-        if (!shop) return;
-        if (!shop_manual_refresh(*shop)) return out.fail("refresh refused");
-        out.data["shop"] = shop_json(*shop);
-    });
+    t.add("buy", "buy gold|bounty N", player_verb(t, shop_view));
+    t.add("refresh", "refresh gold|bounty", player_verb(t, shop_view));
     t.add("bounties", "bounties", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 0, out, "bounties") || !need_run(out)) return;
         out.data["bounties"] = bounties_json();
     });
-    t.add("accept", "accept N", [](const CommandArgs& a, CommandResult& out) {
-        std::size_t i = 0;
-        if (!arg_count(a, 1, out, "accept N")) return;
-        auto* run = need_run(out);
-        if (!run || !arg_position(a, 1, run->money_reward_arr.size(), i, out)) return;
-        if (!accept_money_reward(i)) return out.fail("bounty " + a[1] + " names no known enemy");
-        out.data["bounties"] = bounties_json();
-    });
+    t.add("accept", "accept N", player_verb(t, [](const CommandArgs&, CommandResult& out) {
+              out.data["bounties"] = bounties_json();
+          }));
 }
 
 }  // namespace fief

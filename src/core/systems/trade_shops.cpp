@@ -184,8 +184,11 @@ std::string shop_price_text(const ShopData& goods) {
 }
 
 std::string shop_detail_text(const ShopData& goods) {
-    if (goods.buff_num > 0) return goods.buff_name + "+" + to_text(goods.buff_num);
-    return goods.buff_name;
+    if (!(goods.buff_num > 0)) return goods.buff_name;
+    // The amount is a real: a whole amount keeps its ".0".
+    std::string amount = to_text(goods.buff_num);
+    if (amount.find_first_of(".e") == std::string::npos) amount += ".0";
+    return goods.buff_name + "+" + amount;
 }
 
 std::string shop_help_text(const Shop& shop) {

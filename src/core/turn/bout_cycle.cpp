@@ -32,8 +32,8 @@ void apply_accumulators(GameMainData& run) {
     run.add_wood(run.bout_wood);
     run.add_stone(run.bout_stone);
     run.add_knowledge(run.bout_knowledge + run.knowledge_add);
-    // The metal-output bonus lands in the fine-food store.
-    run.add_meat(run.bout_meat + run.metal_add);
+    run.add_meat(run.bout_meat);
+    run.add_metal(run.metal_add);
     run.add_advanced_wood(run.bout_advanced_wood);
     run.add_advanced_stone(run.bout_advanced_stone);
 }

@@ -14,16 +14,6 @@ namespace fief {
 
 namespace {
 
-// The bout button and the battles screen live on the main screen.
-GameMainData* need_main_screen(CommandResult& out) {
-    auto* run = current_run();
-    if (!run || !ctx().game.scene_as<MainController>()) {
-        out.fail("no run on the main screen (use: new [LEVEL])");
-        return nullptr;
-    }
-    return run;
-}
-
 nlohmann::ordered_json difficulty_json(const DifficultyBuff& d) {
     auto j = to_json(const_cast<DifficultyBuff&>(d));
     j.erase("class");
@@ -31,7 +21,8 @@ nlohmann::ordered_json difficulty_json(const DifficultyBuff& d) {
     j["locked"] = difficulty_locked(d.level);
     j["fastest"] = difficulty_fastest_text(d.level);
     auto lines = nlohmann::ordered_json::array();
-    for (const auto& l : difficulty_desc_lines(d)) lines.push_back({{"label", l.label}, {"value", l.value}, {"color", l.color}});
+    for (const auto& l : difficulty_desc_lines(d))
+        lines.push_back({{"label", l.label}, {"value", l.value}, {"color", l.color}});
     j["lines"] = lines;
     return j;
 }
@@ -39,29 +30,15 @@ nlohmann::ordered_json difficulty_json(const DifficultyBuff& d) {
 }  // namespace
 
 void register_combat_commands(CommandTable& t, RecordingShell& shell) {
-    t.add("bout", "bout", [&shell](const CommandArgs& a, CommandResult& out) {
-        if (!arg_count(a, 0, out, "bout")) return;
-        auto* run = need_main_screen(out);
-        if (!run) return;
-        out.data["ran"] = next_bout_press();
-        out.data["waiting"] = shell.has_question() && !ctx().game.can_next_bout;
-        if (auto* now = current_run()) {
-            out.data["bout"] = now->bout();
-            out.data["hp"] = now->hp();
-            out.data["enemy_arr"] = now->enemy_arr.size();
-        }
-    });
-    t.add("attack", "attack X Y", [](const CommandArgs& a, CommandResult& out) {
-        Coord c;
-        if (!arg_count(a, 2, out, "attack X Y") || !arg_int(a, 1, c.x, out) || !arg_int(a, 2, c.y, out)) return;
-        if (!need_main_screen(out)) return;
-        ModulePtr m = ctx().tool_manager.module_at(c);
-        if (!m || m->type != "部队") return out.fail("no soldier on " + coord_key(c));
-        if (!current_battle()) return out.fail("no stage left to attack");
-        auto outcome = battles_attack(m);
-        out.data["result"] = attack_result_name(outcome.result);
-        if (!outcome.power_line.empty()) out.data["power_line"] = outcome.power_line;
-    });
+    t.add("bout", "bout", player_verb(t, [&shell](const CommandArgs&, CommandResult& out) {
+              out.data["waiting"] = shell.has_question() && !ctx().game.can_next_bout;
+              if (auto* now = current_run()) {
+                  out.data["bout"] = now->bout();
+                  out.data["hp"] = now->hp();
+                  out.data["enemy_arr"] = now->enemy_arr.size();
+              }
+          }));
+    t.add("attack", "attack X Y", player_verb(t));
     t.add("stages", "stages", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 0, out, "stages")) return;
         auto* run = current_run();
@@ -81,19 +58,22 @@ void register_combat_commands(CommandTable& t, RecordingShell& shell) {
         out.data["power_line"] = view.power_line;
         out.data["chips"] = view.chips;
         auto soldiers = nlohmann::ordered_json::array();
-        for (const auto& s : view.soldiers) soldiers.push_back({{"label", battles_soldier_label(s)}, {"cp", s->cp}});
+        for (const auto& s : view.soldiers)
+            soldiers.push_back({{"label", battles_soldier_label(s)}, {"cp", s->cp}});
         out.data["soldiers"] = soldiers;
         out.data["stages"] = list;
     });
     t.add("difficulty", "difficulty list|choose [LEVEL]", [](const CommandArgs& a, CommandResult& out) {
         if (a.size() == 2 && a[1] == "list") {
             auto list = nlohmann::ordered_json::array();
-            for (const auto& [level, d] : ctx().item_manager.difficulty_dic) list.push_back(difficulty_json(*d));
+            for (const auto& [level, d] : ctx().item_manager.difficulty_dic)
+                list.push_back(difficulty_json(*d));
             out.data["difficulties"] = list;
             return;
         }
         std::int64_t level = 0;
-        if (a.size() != 3 || a[1] != "choose") return out.fail("usage: difficulty list | difficulty choose LEVEL");
+        if (a.size() != 3 || a[1] != "choose")
+            return out.fail("usage: difficulty list | difficulty choose LEVEL");
         if (!arg_int(a, 2, level, out)) return;
         if (!difficulty_record(level)) return out.fail("no difficulty level " + a[2]);
         if (!choose_difficulty(level)) return out.fail("difficulty level " + a[2] + " is locked");

@@ -36,14 +36,14 @@ const SupportKind ano6{"藏书阁", &IntensifyLevel::aNo6_level_up, C::fixed_10,
                        {{{"知识增幅", {2, 3, 5, 8, 13, 21, 34, 55, 89}}, none}}, 1, 1,
                        "建筑产出的知识+%s", D::buff_values};
 const SupportKind ano7{"农业协会", &IntensifyLevel::aNo7_level_up, C::fixed_10, {{{"农田资源", guild}, none}}, 1, 1,
-                       "农田资源+%s", D::level};
+                       "农田资源+%s", D::buff_values};
 const SupportKind ano8{"林业协会", &IntensifyLevel::aNo8_level_up, C::fixed_10, {{{"伐木场资源", guild}, none}}, 1,
-                       1, "伐木场资源+%s", D::level};
+                       1, "伐木场资源+%s", D::buff_values};
 const SupportKind ano9{"石雕馆", &IntensifyLevel::aNo9_level_up, C::fixed_10, {{{"石头加工厂资源", guild}, none}},
-                       1, 1, "石头加工厂资源+%s", D::level};
+                       1, 1, "石头加工厂资源+%s", D::buff_values};
 // Its key has no rule in the buff table: the hall changes nothing in the run.
 const SupportKind ano10{"木雕馆", &IntensifyLevel::aNo10_level_up, C::fixed_10, {{{"木雕馆资源", guild}, none}},
-                        1, 1, "木雕馆资源+%s", D::level};
+                        1, 1, "木雕馆资源+%s", D::buff_values};
 const SupportKind ano11{"假人", nullptr, C::fixed_10,
                         {{{"战力成长", {2, 4, 6, 10, 16, 26, 42, 68, 110}}, none}}, 1, 1, "士兵战力成长+%s",
                         D::buff_values};

@@ -193,7 +193,7 @@ MRENo8::MRENo8() {
 }
 void MRENo8::level_change() {
     status_set(status_dic, "飞行", 5);
-    hp = hp * 2;
+    hp = capped_life(static_cast<double>(hp) * 2);
 }
 void MRENo8::battlecry(const CellPtr&) {
     strike_all(500 * level);

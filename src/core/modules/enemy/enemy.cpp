@@ -7,6 +7,7 @@
 #include "core/modules/soldier/figures.h"
 #include "core/modules/soldier/soldier.h"
 #include "core/modules/soldier/status.h"
+#include "core/run/limits.h"
 #include "core/util/format.h"
 
 namespace fief {
@@ -25,8 +26,14 @@ const double* Enemy::life() const {
 std::int64_t Enemy::level_life() const {
     auto* run = current_run();
     const double buff = run ? static_cast<double>(run->enemy_hp_buff) : 0.0;
-    return trunc_int(static_cast<double>(ToolManager::get_enemy_hp(level)) * strength * (100.0 + buff) /
-                     100.0);
+    // Wave strength grows without end; life stops at the bound a save can hold.
+    const double life =
+        static_cast<double>(ToolManager::get_enemy_hp(level)) * strength * (100.0 + buff) / 100.0;
+    return capped_life(life);
+}
+
+std::int64_t Enemy::capped_life(double life) {
+    return trunc_int(std::min(life, limits::life));
 }
 
 double Enemy::attack() const {

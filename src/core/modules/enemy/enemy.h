@@ -43,6 +43,8 @@ class Enemy : public Module {
 
     // Life of the level by the base formula, without the kind's change.
     std::int64_t level_life() const;
+    // An enemy's life, however it grew, stays within the bound a save can hold.
+    static std::int64_t capped_life(double life);
     // Territory damage per bout: get_enemy_attack(level) * strength.
     double attack() const;
     bool has_status(const std::string& key) const { return status_dic.contains(key); }

@@ -21,7 +21,7 @@ void set_kind(Enemy& e, const char* name, double strength, std::int64_t appear_b
 
 // hp := hp + f × hp, in reals, truncated.
 void scale_life(Enemy& e, double f) {
-    e.hp = trunc_int(static_cast<double>(e.hp) + f * static_cast<double>(e.hp));
+    e.hp = Enemy::capped_life(static_cast<double>(e.hp) + f * static_cast<double>(e.hp));
 }
 
 // The attacker on a cell takes a first strike, if anything stands there.
@@ -33,7 +33,9 @@ void first_strike(const CellPtr& attacker, std::int64_t x) {
 void rally_enemies(std::int64_t percent) {
     for (const auto& cell : enemy_cells()) {
         auto& e = static_cast<Enemy&>(*cell->data);
-        e.hp += e.hp * percent / 100;
+        // Rallies repeat every bout: in reals and capped, the growth can neither overflow nor unbound.
+        e.hp += trunc_int(static_cast<double>(e.hp) * static_cast<double>(percent) / 100.0);
+        e.hp = Enemy::capped_life(static_cast<double>(e.hp));
         cell->update_data.emit();
     }
 }

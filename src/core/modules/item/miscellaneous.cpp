@@ -84,8 +84,9 @@ bool MNo10::use(const ModulePtr& target) {
     status_add(s->status_dic, "飓风", 2 * level);
     return true;
 }
-// The text names the level although the feather gives twice as many stacks.
-std::string MNo10::get_desc() { return format("使一只部队获得词条-飓风%s：攻击前，降低对方%s层飞行", level, level); }
+std::string MNo10::get_desc() {
+    return format("使一只部队获得词条-飓风%s：攻击前，降低对方%s层飞行", 2 * level, 2 * level);
+}
 
 bool MNo11::use(const ModulePtr& target) {
     Soldier* s = as_soldier(target);

@@ -171,6 +171,12 @@ void PNo13::next_bout() {
 void PNo13::click(const CellPtr& cell) {
     auto* run = current_run();
     if (!run || !cell) return;
+    ToolManager& tools = ctx().tool_manager;
+    // The room test comes before the payment, so a full board costs nothing.
+    if (!tools.isHavespace()) {
+        ctx().game.show_error_message("领地已满");
+        return;
+    }
     if (martial_arts_exp < 100 || run->cereal() < 20) {
         ctx().game.show_error_message("物品不足");
         return;
@@ -180,8 +186,7 @@ void PNo13::click(const CellPtr& cell) {
     apprentice->up_level(1);
     martial_arts_exp -= 100;
     run->add_cereal(-20);
-    // No room test first: on a full board the recruit is paid for and not placed.
-    ctx().tool_manager.add_cell(cell->coordinate, apprentice);
+    tools.add_cell(cell->coordinate, apprentice);
 }
 
 bool PNo13::compound(const ModulePtr& dragged) {
@@ -196,9 +201,10 @@ bool PNo13::compound(const ModulePtr& dragged) {
 
 std::string PNo13::get_desc() {
     return format(
-        "每回合增加%s点武学经验,消耗20食物和100武学经验，招募一位LV1武馆学徒,可将武馆学徒放进武馆，吸取武馆的武学经验，"
+        "每回合增加%s点武学经验,消耗20食物和100武学经验，招募一位LV1武馆学徒,"
+        "可将武馆学徒放进武馆，吸取武馆的武学经验，"
         "当前武学经验%s",
-        5 * level, martial_arts_exp);
+        by_level(pt::martial_exp, level), martial_arts_exp);
 }
 
 void PNo13::visit_fields(FieldVisitor& v) {

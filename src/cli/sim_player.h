@@ -1,0 +1,112 @@
+// The simulator's players: a session is one device with its user folder and
+// services; a player plays one run in it through the driver's commands and
+// looks only at what the screens show (the board, the queue, the stores, the
+// stages, the offers).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cli/sim.h"
+#include "core/game/commands.h"
+#include "core/game/services.h"
+#include "core/modules/module.h"
+#include "core/ports/recording_shell.h"
+#include "core/systems/battles.h"
+
+namespace fief::sim {
+
+// One player's device: the services, the driver's command table, the user folder.
+class Session {
+  public:
+    Session(const SimOptions& options, std::uint64_t seed, const std::filesystem::path& user_dir);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Runs one driver command as the player's press, and notes the scene changes.
+    CommandResult cmd(const std::string& line);
+    bool refused() const;  // the last command showed an error overlay
+
+    const SimOptions& options;
+    RecordingShell shell;
+    ManualClock clock;
+    NoAdService ads;
+    RecordingStoreService store;
+    Services services;
+    CommandTable table;
+    std::int64_t commands = 0;
+    std::vector<std::string>* log = nullptr;  // where command lines go, when recorded
+    bool saw_win = false, saw_loss = false;
+};
+
+// Plays one run; the kinds of bot differ in their turn.
+class Player {
+  public:
+    Player(Session& session, std::uint64_t bot_seed);
+    virtual ~Player() = default;
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // Starts the run with `start` (a "new" or "difficulty choose" line) and plays it out.
+    RunResult play(const std::string& start);
+
+  protected:
+    struct Placed {
+        Coord c;
+        ModulePtr m;
+    };
+
+    virtual void take_turn() = 0;
+    // The wonder question: yes pours every store into the wonder.
+    virtual bool pour_into_wonder() { return false; }
+
+    GameMainData* run() { return current_run(); }
+    bool finished();
+    CommandResult cmd(const std::string& line);
+    bool refused() const { return session_.refused(); }
+    void answer_questions();
+    ToolManager& tools() { return session_.services.tool_manager; }
+    Services& services() { return session_.services; }
+    const SimOptions& options() const { return session_.options; }
+
+    static std::string at(const Coord& c) { return std::to_string(c.x) + " " + std::to_string(c.y); }
+    static double life_of(const ModulePtr& m) { return m->life() ? *m->life() : 0.0; }
+    static bool is_soldier(const ModulePtr& m) { return m->type == "部队"; }
+    std::vector<Placed> board();
+    std::int64_t free_cells();
+    std::int64_t count_named(const std::string& name);
+
+    // Shared moves of every bot.
+    enum class Merge { never, when_short, always };
+    using MergePolicy = std::function<Merge(const ModulePtr&)>;
+    // Soldiers and training grounds always, everything else to free a cell.
+    static Merge plain_merge(const ModulePtr& m);
+    bool merge_once(std::int64_t reserve, const MergePolicy& policy = plain_merge);
+    bool fight_once();
+    bool shoot_once();
+    void collect();
+    void deliver_orders();
+    // Builds catalogue id at a level; true when something was placed.
+    bool build(std::int64_t id, std::int64_t level = 1);
+    // An attack on the current stage; notes beaten stages. Returns the command's result name.
+    std::string attack(const Placed& soldier);
+
+    Session& session_;
+    std::uint64_t bot_seed_;
+    RunResult result_;
+    std::set<const Module*> shot_;  // engines already tried this bout
+
+  private:
+    void sample();
+    void wrap_up();
+    std::string cause_of_loss();
+    bool won_ = false, lost_ = false;
+};
+
+std::unique_ptr<Player> make_simple_bot(Session& session, std::uint64_t bot_seed);
+std::unique_ptr<Player> make_strong_bot(Session& session, std::uint64_t bot_seed, const std::string& plan);
+
+}  // namespace fief::sim

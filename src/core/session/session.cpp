@@ -1,0 +1,336 @@
+#include "core/session/session.h"
+
+#include "core/game/main_controller.h"
+#include "core/game/services.h"
+#include "core/modules/advanced/advanced_buildings.h"
+#include "core/modules/module.h"
+#include "core/rules/gestures.h"
+#include "core/systems/battles.h"
+#include "core/systems/edict.h"
+#include "core/systems/knowledge_options.h"
+#include "core/systems/research_rows.h"
+#include "core/systems/trade.h"
+#include "core/systems/wonder_system.h"
+#include "core/turn/bout_cycle.h"
+
+namespace fief {
+
+namespace {
+
+// A held press longer than this is refused: nobody holds a phone that long.
+constexpr std::int64_t max_hold_ms = 600000;
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+std::string num(std::int64_t v) {
+    return std::to_string(v);
+}
+
+GameMainData* need_run(CommandResult& out) {
+    auto* run = current_run();
+    if (!run) out.fail("no run in progress (use: new [LEVEL])");
+    return run;
+}
+
+// The bout button and the battles screen live on the main screen.
+GameMainData* need_main_screen(CommandResult& out) {
+    auto* run = current_run();
+    if (!run || !ctx().game.scene_as<MainController>()) {
+        out.fail("no run on the main screen (use: new [LEVEL])");
+        return nullptr;
+    }
+    return run;
+}
+
+bool on_board(Coord c, CommandResult& out) {
+    if (ctx().tool_manager.is_valid_coordinate(c.x, c.y)) return true;
+    out.fail("no such cell: " + coord_key(c));
+    return false;
+}
+
+// A board gesture needs a run and a cell of its board.
+bool board_cell(Coord c, CommandResult& out) {
+    return need_run(out) && on_board(c, out);
+}
+
+// A 1-based position in a list of `size` entries.
+bool position(std::int64_t n, std::size_t size, std::size_t& index, CommandResult& out) {
+    if (n < 1 || static_cast<std::size_t>(n) > size) {
+        out.fail("no entry " + num(n) + " (there are " + std::to_string(size) + ")");
+        return false;
+    }
+    index = static_cast<std::size_t>(n - 1);
+    return true;
+}
+
+ShopPtr shop_of(cmd::ShopKind k, CommandResult& out) {
+    const bool gold = k == cmd::ShopKind::gold;
+    ShopPtr shop = shop_by_no(gold ? gold_shop_no : money_reward_shop_no);
+    if (!shop) out.fail(std::string("this run has no ") + (gold ? "gold" : "bounty") + " shop");
+    return shop;
+}
+
+}  // namespace
+
+std::shared_ptr<AANo1> edict_mansion(Coord at, std::string& why) {
+    auto m = std::dynamic_pointer_cast<AANo1>(ctx().tool_manager.module_at(at));
+    if (!m) {
+        why = "no lord's mansion at " + coord_key(at);
+        return nullptr;
+    }
+    auto* run = current_run();
+    if (!run || !run->editc || !run->editc->edict_unlock) {
+        why = "edicts are locked";
+        return nullptr;
+    }
+    return m;
+}
+
+bool browse_to_wonder(SpectacleBrowser& browser, std::int64_t id) {
+    for (std::size_t i = 0; i < ctx().game.spectacle_id_dic()->size() && browser.shown(); ++i) {
+        if (browser.shown()->id == id) return true;
+        browser.next();
+    }
+    return false;
+}
+
+Session::Session(AnswerFn answer, QuestionFn question)
+    : answer_(std::move(answer)), question_(std::move(question)) {}
+Session::~Session() = default;
+
+KnowledgeDraw& Session::knowledge() {
+    auto now = ctx().game.game_main_data;
+    if (!knowledge_ || knowledge_run_.lock() != now) {
+        knowledge_ = std::make_unique<KnowledgeDraw>();
+        knowledge_run_ = now;
+    }
+    return *knowledge_;
+}
+
+void Session::keep_undo(std::size_t depth) {
+    undo_ = depth ? std::make_unique<UndoHistory>(depth) : nullptr;
+}
+
+CommandResult Session::apply(const Command& c) {
+    try {
+        if (std::holds_alternative<cmd::Undo>(c)) return undo();
+        if (!undo_) return run(c);
+        const std::string question = question_ ? question_() : std::string{};
+        UndoHistory::Point before = UndoHistory::here();
+        CommandResult out = run(c);
+        UndoHistory::Point after = UndoHistory::here();
+        // A refusal, a look or a selection leaves the run as it was, and the history with it.
+        if (!(before == after) || before.run.lock() != after.run.lock()) {
+            std::string why = why_not_undoable(c, out, question, before, after);
+            undo_->changed(std::move(before), std::move(after), std::move(why));
+        }
+        return out;
+    } catch (const std::exception& e) {
+        CommandResult out;
+        out.fail(std::string("command failed: ") + e.what());
+        return out;
+    }
+}
+
+std::string Session::why_not_undoable(const Command& c, const CommandResult& r, const std::string& question,
+                                      const UndoHistory::Point& before,
+                                      const UndoHistory::Point& after) const {
+    GameMainData* run = current_run();
+    if (!run || run->run_over || after.run.lock() != before.run.lock()) return "the run is over";
+    if (after.bout != before.bout) return "a new bout began";
+    if (after.random != before.random) return "'" + to_text(c) + "' drew on chance";
+    if (!ctx().game.can_next_bout) return "a bout is waiting for an answer";
+    if (std::holds_alternative<cmd::Drop>(c)) {
+        const std::string result = r.data.value("result", "");
+        if (result == "move" || result == "swap") return {};
+        return "a " + result + " cannot be undone";
+    }
+    // The question of the sell zone and the delete button: the answer takes the module off.
+    if (std::holds_alternative<cmd::Answer>(c) && question.rfind("是否删除", 0) == 0) return {};
+    return "'" + to_text(c) + "' cannot be undone";
+}
+
+CommandResult Session::undo() {
+    CommandResult out;
+    if (!undo_) {
+        out.fail("undo is not kept in this session");
+        return out;
+    }
+    std::string why;
+    if (!undo_->undo(why))
+        out.fail(why);
+    else
+        out.data["undone"] = true;
+    return out;
+}
+
+CommandResult Session::run(const Command& command) {
+    CommandResult out;
+    ToolManager& tools = ctx().tool_manager;
+    std::visit(Overloaded{
+                   [&](const cmd::Tap& c) {
+                       if (board_cell(c.at, out)) out.data["acted"] = tap_cell(c.at);
+                   },
+                   [&](const cmd::Click& c) {
+                       if (!board_cell(c.at, out)) return;
+                       if (!select_cell_at(c.at)) return out.fail("the cell is empty");
+                       tap_cell(c.at);
+                   },
+                   [&](const cmd::Select& c) {
+                       if (board_cell(c.at, out)) out.data["acted"] = select_cell_at(c.at);
+                   },
+                   [&](const cmd::Press& c) {
+                       if (board_cell(c.at, out)) long_press_cell(c.at);
+                   },
+                   [&](const cmd::Hold& c) {
+                       if (!board_cell(c.at, out)) return;
+                       if (c.ms < 0 || c.ms > max_hold_ms) return out.fail("SECONDS must be 0..600");
+                       // The cell view's timer, run in one go: every repetition the hold reaches.
+                       std::int64_t presses = 0;
+                       HoldTimer timer{c.ms};
+                       while (timer.advance(0)) {
+                           long_press_cell(c.at);
+                           ++presses;
+                           if (!tools.module_at(c.at)) break;
+                       }
+                       select_cell_at(c.at);
+                       out.data["long_presses"] = presses;
+                   },
+                   [&](const cmd::Drop& c) {
+                       if (!need_run(out) || !on_board(c.from, out) || !on_board(c.to, out)) return;
+                       out.data["result"] = drop_result_name(drop_cell(c.from, c.to));
+                   },
+                   [&](const cmd::Sell& c) {
+                       if (board_cell(c.at, out)) sell_cell(c.at);
+                   },
+                   [&](const cmd::Delete&) {
+                       if (need_run(out)) delete_selected();
+                   },
+                   [&](const cmd::Answer& c) {
+                       if (!answer_ || !answer_(c.yes)) out.fail("no question is open");
+                   },
+                   [&](const cmd::NextBout&) {
+                       if (need_main_screen(out)) out.data["ran"] = next_bout_press();
+                   },
+                   [&](const cmd::Build& c) {
+                       if (!need_run(out)) return;
+                       if (c.level < 1 || c.level > 5) return out.fail("LEVEL must be 1..5");
+                       tools.construction(c.id, c.level);
+                   },
+                   [&](const cmd::Attack& c) {
+                       if (!need_main_screen(out)) return;
+                       ModulePtr m = tools.module_at(c.at);
+                       if (!m || m->type != "部队") return out.fail("no soldier on " + coord_key(c.at));
+                       if (!current_battle()) return out.fail("no stage left to attack");
+                       auto outcome = battles_attack(m);
+                       out.data["result"] = attack_result_name(outcome.result);
+                       if (!outcome.power_line.empty()) out.data["power_line"] = outcome.power_line;
+                   },
+                   [&](const cmd::Deliver& c) {
+                       std::size_t i = 0;
+                       auto* run = need_run(out);
+                       if (!run || !position(c.n, run->order_arr.size(), i, out)) return;
+                       if (!deliver_order(i)) out.fail("order " + num(c.n) + " is not fulfilled");
+                   },
+                   [&](const cmd::Buy& c) {
+                       std::size_t i = 0;
+                       if (!need_run(out)) return;
+                       ShopPtr shop = shop_of(c.shop, out);
+                       if (!shop || !position(c.n, shop->now_shop_data_list.size(), i, out)) return;
+                       if (!shop_buy(*shop, i)) out.fail("purchase refused");
+                   },
+                   [&](const cmd::Refresh& c) {
+                       if (!need_run(out)) return;
+                       ShopPtr shop = shop_of(c.shop, out);
+                       if (shop && !shop_manual_refresh(*shop)) out.fail("refresh refused");
+                   },
+                   [&](const cmd::Accept& c) {
+                       std::size_t i = 0;
+                       auto* run = need_run(out);
+                       if (!run || !position(c.n, run->money_reward_arr.size(), i, out)) return;
+                       if (!accept_money_reward(i)) out.fail("bounty " + num(c.n) + " names no known enemy");
+                   },
+                   [&](const cmd::Knowledge& c) {
+                       auto* run = need_run(out);
+                       if (!run) return;
+                       KnowledgeDraw& d = knowledge();
+                       switch (c.act) {
+                           case cmd::KnowledgeAct::open:
+                               break;
+                           case cmd::KnowledgeAct::draw:
+                               if (d.offering()) return out.fail("two options are pending: take one first");
+                               out.data["drawn"] = d.draw();
+                               break;
+                           case cmd::KnowledgeAct::take:
+                               if (c.option != 1 && c.option != 2)
+                                   return out.fail("usage: knowledge take 1|2");
+                               if (!d.take(static_cast<int>(c.option)))
+                                   return out.fail("no option is pending");
+                               break;
+                           case cmd::KnowledgeAct::history:
+                               d.show_history();
+                               out.data["history"] = knowledge_history_text(*run);
+                               break;
+                           case cmd::KnowledgeAct::close:
+                               switch (d.tap_backdrop()) {
+                                   case KnowledgeDraw::Backdrop::history_closed:
+                                       out.data["closed"] = "history";
+                                       break;
+                                   case KnowledgeDraw::Backdrop::closed:
+                                       out.data["closed"] = "screen";
+                                       knowledge_.reset();
+                                       break;
+                                   case KnowledgeDraw::Backdrop::ignored:
+                                       out.data["closed"] = nullptr;
+                                       break;
+                               }
+                               break;
+                       }
+                   },
+                   [&](const cmd::Edict& c) {
+                       if (!need_run(out)) return;
+                       std::string why;
+                       auto m = edict_mansion(c.at, why);
+                       if (!m) return out.fail(why);
+                       if (c.n < 1 || c.n > 4) return out.fail("N must be 1..4");
+                       if (current_run()->editc->time_of(static_cast<int>(c.n)) > 0)
+                           return out.fail("edict " + num(c.n) + " is still running");
+                       out.data["issued"] = issue_edict(static_cast<int>(c.n), m->level);
+                   },
+                   [&](const cmd::Research& c) {
+                       auto* run = need_run(out);
+                       if (!run) return;
+                       ModulePtr institute = current_institute();
+                       if (!institute) return out.fail("no research institute in this run");
+                       if (c.act == cmd::ResearchAct::build) {
+                           if (c.slot != 1 && c.slot != 2)
+                               return out.fail("the build level button is 1 or 2");
+                           auto rows = research_rows(*institute);
+                           if (!research_build(rows, c.id, static_cast<int>(c.slot)))
+                               return out.fail("research row " + num(c.id) + " is locked or unknown");
+                       } else if (c.slot == 1) {
+                           run->create_one_level = next_create_level(run->create_one_level);
+                       } else if (c.slot == 2) {
+                           run->create_two_level = next_create_level(run->create_two_level);
+                       } else {
+                           return out.fail("the level button is 1 or 2");
+                       }
+                   },
+                   [&](const cmd::Undo&) {},
+                   [&](const cmd::Wonder& c) {
+                       if (!need_run(out)) return;
+                       SpectacleBrowser browser;
+                       if (!browse_to_wonder(browser, c.id)) return out.fail("no wonder " + num(c.id));
+                       browser.select();
+                   },
+               },
+               command);
+    return out;
+}
+
+}  // namespace fief
