@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/screens/guide/guide_banner.h"
 #include "app/app_window.h"
 #include "app/frame_driver.h"
 #include "app/widgets/cell_view.h"
@@ -331,6 +332,7 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     }
     bind_run();
     rebuild_board();
+    guide_ = new GuideBanner(app_, this);
 }
 
 MainPage::~MainPage() = default;

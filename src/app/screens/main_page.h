@@ -28,6 +28,7 @@ class MainController;
 namespace fief::app {
 
 class App;
+class GuideBanner;
 class CellView;
 
 // One threat counter: its type key, the enemies it calls, and its threshold field.
@@ -92,6 +93,7 @@ class MainPage : public QWidget {
     QLabel* desc_label() const { return desc_; }
     QPushButton* delete_button() const { return delete_; }
     QPushButton* codex_button() const { return codex_; }
+    GuideBanner* guide_banner() const { return guide_; }
     QPushButton* next_bout_button() const { return next_bout_; }
     QPushButton* video_button() const { return video_; }
     QPushButton* help_button() const { return help_; }
@@ -136,6 +138,7 @@ class MainPage : public QWidget {
     QLabel* desc_;
     QPushButton* delete_;
     QPushButton* codex_;
+    GuideBanner* guide_ = nullptr;
     std::string codex_class_;  // the selected module's class, for its encyclopedia entry
     SellZone* sell_;
     QPushButton* next_bout_;

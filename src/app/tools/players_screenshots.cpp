@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "app/app_window.h"
 #include "app/screens/encyclopedia/encyclopedia_page.h"
+#include "app/screens/guide/guide_banner.h"
 #include "app/screens/history/history_page.h"
 #include "app/tools/shot_kit.h"
 #include "core/modules/registry.h"
@@ -97,6 +98,27 @@ int main(int argc, char** argv) {
             shot(app, setup.out, std::string("players_encyclopedia_search") + suffix);
             page->close_page();
         }
+        settle(app);
+    }
+    // The first-run guide's first and fifth steps on a fresh run, at phone size and large.
+    for (auto [width, height, suffix] : {std::tuple{360, 640, "_small"}, std::tuple{1280, 900, "_large"}}) {
+        w.resize(width, height);
+        fief::start_run(nullptr);
+        settle(app);
+        fief::app::guide_host(app).replay();
+        settle(app);
+        shot(app, setup.out, std::string("players_guide_build") + suffix);
+        if (auto* run = s.game.game_main_data.get()) {
+            run->add_wood(100);
+            run->add_stone(100);
+        }
+        s.tool_manager.construction(1, 1);
+        s.tool_manager.construction(1, 1);
+        settle(app);
+        shot(app, setup.out, std::string("players_guide_merge") + suffix);
+        fief::app::guide_host(app).guide().skip();
+        fief::leave_run(false);
+        s.game.setScene("home/home");
         settle(app);
     }
     w.resize(360, 640);

@@ -59,6 +59,7 @@ void build(GameMainData& run, const BuildRow& row, std::int64_t level, std::int6
     if (!ctx().tool_manager.add_cell({0, 0}, m)) return;
     for (const BuildCost& c : row.costs()) pay(run, c.store, c.amount * scale);
     run.add_exp(static_cast<double>(row.exp * scale));
+    ctx().event_manager.send(EventId::PLAYER_ACT, {"build:" + std::to_string(level)});
     if (row.id == 45) ctx().store.unlock_achievement("achievement_tank");
 }
 

@@ -1,6 +1,7 @@
 #include "core/save/save_game_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <unordered_set>
 
@@ -562,6 +563,7 @@ void SaveGameManager::init_gmae() {
 
 namespace {
 constexpr const char* audio_section = "audio";
+constexpr const char* player_section = "player";
 
 double volume(const IniFile& ini, const char* key, double fallback) {
     auto v = ini.get_real(audio_section, key);
@@ -575,6 +577,8 @@ bool SaveGameManager::save_config() {
     ini.set_real(audio_section, "Master", audio.master);
     ini.set_real(audio_section, "SFX", audio.sfx);
     ini.set_real(audio_section, "BGM", audio.bgm);
+    ini.set_real(player_section, "GuideDone", prefs.guide_done ? 1 : 0);
+    ini.set_real(player_section, "UiScale", prefs.ui_scale);
     std::string why;
     const bool ok = atomic_write(config_path(), ini.text(), &why);
     report_write(SaveFile::settings, ok, "config.ini: " + why);
@@ -588,6 +592,13 @@ void SaveGameManager::load_config() {
     audio.master = volume(ini, "Master", defaults.master);
     audio.sfx = volume(ini, "SFX", defaults.sfx);
     audio.bgm = volume(ini, "BGM", defaults.bgm);
+    const PlayerPrefs fresh;
+    const auto done = ini.get_real(player_section, "GuideDone");
+    prefs.guide_done = done ? *done != 0 : fresh.guide_done;
+    const auto scale = ini.get_real(player_section, "UiScale");
+    prefs.ui_scale = scale && std::isfinite(*scale)
+                         ? std::clamp(*scale, PlayerPrefs::min_scale, PlayerPrefs::max_scale)
+                         : fresh.ui_scale;
 }
 
 // ---------------- leaving a run ----------------

@@ -1,0 +1,136 @@
+#include "app/scale/ui_scale.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "app/app.h"
+#include "core/game/services.h"
+
+namespace fief::app {
+
+namespace {
+
+// Names of the properties that keep the unscaled values on the application and its widgets.
+constexpr const char* base_style_key = "fiefBaseStyle";
+constexpr const char* base_font_key = "fiefBaseFontPt";
+constexpr const char* scale_key = "fiefUiScale";
+constexpr const char* scaled_at_key = "fiefScaledAt";
+constexpr const char* last_set_key = "fiefScaledSheet";
+
+// Scales a widget's own style sheet the first time it shows under a scale it has not seen.
+class ScaleFilter : public QObject {
+  public:
+    explicit ScaleFilter(QObject* parent) : QObject(parent) { setObjectName("fiefScaleFilter"); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType()) rescale(static_cast<QWidget*>(o), current_ui_scale());
+        return false;
+    }
+    static void rescale(QWidget* w, double scale) {
+        const QString now = w->styleSheet();
+        // A sheet the widget set since the last scaling is its new unscaled sheet.
+        if (now != w->property(last_set_key).toString()) {
+            w->setProperty(base_style_key, now);
+            w->setProperty(scaled_at_key, QVariant());
+        }
+        if (w->property(scaled_at_key).toDouble() == scale) return;
+        w->setProperty(scaled_at_key, scale);
+        const QString base = w->property(base_style_key).toString();
+        if (base.isEmpty()) return;
+        const QString sheet = scaled_style(base, scale);
+        w->setProperty(last_set_key, sheet);
+        if (sheet != now) w->setStyleSheet(sheet);
+    }
+};
+
+}  // namespace
+
+double clamp_ui_scale(double scale) {
+    if (!std::isfinite(scale)) return 1;
+    return std::clamp(scale, PlayerPrefs::min_scale, PlayerPrefs::max_scale);
+}
+
+QString scaled_style(const QString& qss, double scale) {
+    static const QRegularExpression px(R"((\d+(?:\.\d+)?)px)");
+    QString out;
+    qsizetype last = 0;
+    for (auto it = px.globalMatch(qss); it.hasNext();) {
+        const auto m = it.next();
+        out += qss.mid(last, m.capturedStart() - last);
+        const double v = m.captured(1).toDouble();
+        const int scaled = v == 0 ? 0 : std::max(1, static_cast<int>(std::lround(v * scale)));
+        out += QString::number(scaled) + "px";
+        last = m.capturedEnd();
+    }
+    return out + qss.mid(last);
+}
+
+double current_ui_scale() {
+    const QVariant v = qApp ? qApp->property(scale_key) : QVariant();
+    return v.isValid() ? v.toDouble() : 1.0;
+}
+
+void apply_ui_scale(App& app, double scale, bool save) {
+    scale = clamp_ui_scale(scale);
+    if (!qApp->findChild<ScaleFilter*>("fiefScaleFilter", Qt::FindDirectChildrenOnly))
+        qApp->installEventFilter(new ScaleFilter(qApp));
+    if (!qApp->property(base_style_key).isValid()) {
+        QFile f(QString::fromStdString(app.asset("style.qss").string()));
+        const QString sheet = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : qApp->styleSheet();
+        qApp->setProperty(base_style_key, sheet);
+        qApp->setProperty(base_font_key, QApplication::font().pointSizeF());
+    }
+    qApp->setProperty(scale_key, scale);
+    QFont font = QApplication::font();
+    font.setPointSizeF(qApp->property(base_font_key).toDouble() * scale);
+    QApplication::setFont(font);
+    qApp->setStyleSheet(scaled_style(qApp->property(base_style_key).toString(), scale));
+    for (QWidget* w : QApplication::allWidgets()) ScaleFilter::rescale(w, scale);
+
+    SaveGameManager& saves = app.services().save_game_manager;
+    if (save && saves.prefs.ui_scale != scale) {
+        saves.prefs.ui_scale = scale;
+        saves.save_config();
+    }
+}
+
+QWidget* make_scale_row(App& app, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    row->setObjectName("scaleRow");
+    auto* lay = new QHBoxLayout(row);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(new QLabel("🔍 界面缩放", row), 1);
+    auto* down = new QPushButton("－", row);
+    down->setObjectName("scaleDown");
+    auto* value = new QLabel(row);
+    value->setObjectName("scaleValue");
+    value->setAlignment(Qt::AlignCenter);
+    value->setMinimumWidth(value->fontMetrics().horizontalAdvance("200%") + 8);
+    auto* up = new QPushButton("＋", row);
+    up->setObjectName("scaleUp");
+    for (QWidget* w : {static_cast<QWidget*>(down), static_cast<QWidget*>(value), static_cast<QWidget*>(up)})
+        lay->addWidget(w);
+    auto show = [value, down, up](double scale) {
+        value->setText(QString("%1%").arg(std::lround(scale * 100)));
+        down->setEnabled(scale > PlayerPrefs::min_scale);
+        up->setEnabled(scale < PlayerPrefs::max_scale);
+    };
+    show(app.services().save_game_manager.prefs.ui_scale);
+    auto step = [&app, show](double by) {
+        const double next = clamp_ui_scale(app.services().save_game_manager.prefs.ui_scale + by);
+        apply_ui_scale(app, next);
+        show(next);
+    };
+    QObject::connect(down, &QPushButton::clicked, row, [step] { step(-ui_scale_step); });
+    QObject::connect(up, &QPushButton::clicked, row, [step] { step(ui_scale_step); });
+    return row;
+}
+
+}  // namespace fief::app

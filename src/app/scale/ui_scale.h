@@ -1,0 +1,31 @@
+// The UI scale setting (75 % to 200 %), applied live: the game's style sheet,
+// the style sheets that screens set on their own widgets, and the application
+// font grow or shrink together. The device-pixel ratio is Qt's own and is
+// honoured underneath: this scale is the player's choice on top of it.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace fief::app {
+
+class App;
+
+// The steps the settings offer, and the nearest allowed value to any other.
+inline constexpr double ui_scale_step = 0.25;
+double clamp_ui_scale(double scale);
+
+// `qss` with every length in px multiplied by `scale` (at least 1px where it was non-zero).
+QString scaled_style(const QString& qss, double scale);
+
+// Applies `scale` to the whole application at once and keeps it for widgets made later;
+// the value is saved in the settings file when `save` is set.
+void apply_ui_scale(App& app, double scale, bool save = true);
+// The scale in force.
+double current_ui_scale();
+
+// The settings row: "界面缩放", a step down, the value in percent, a step up.
+QWidget* make_scale_row(App& app, QWidget* parent);
+
+}  // namespace fief::app
