@@ -27,6 +27,18 @@ void UiScaleTest::style_lengths_scale() {
     QCOMPARE(clamp_ui_scale(5), 2.0);
     QCOMPARE(clamp_ui_scale(0.1), 0.75);
     QCOMPARE(clamp_ui_scale(std::nan("")), 1.0);
+    const struct {
+        double chosen;
+        int w, h;
+        double now;
+    } rooms[] = {
+        {2, 720, 1280, 2}, {2, 360, 640, 1}, {2, 450, 800, 1.25}, {1.5, 1920, 1080, 1.5},
+        {1, 300, 500, 0.75}, {0.75, 2000, 2000, 0.75}, {1.25, 400, 2000, 1.1},
+    };
+    for (const auto& r : rooms)
+        QVERIFY2(effective_ui_scale(r.chosen, r.w, r.h) == r.now,
+                 qPrintable(QString("%1 in %2x%3 gave %4").arg(r.chosen).arg(r.w).arg(r.h).arg(
+                     effective_ui_scale(r.chosen, r.w, r.h))));
 }
 
 void UiScaleTest::settings_steps_apply_live_and_are_kept() {
@@ -36,6 +48,8 @@ void UiScaleTest::settings_steps_apply_live_and_are_kept() {
         AppWorld w("home/home", user.path);
         MainPage* main = w.start_run();
         QVERIFY(main);
+        w.win().resize(720, 1280);  // room for 200 %
+        w.settle();
         const int button_h = main->next_bout_button()->sizeHint().height();
         w.s().game.open_page("music/setting_ui");
         w.settle();
@@ -60,6 +74,15 @@ void UiScaleTest::settings_steps_apply_live_and_are_kept() {
         QVERIFY(book);
         QVERIFY(book->styleSheet().contains("min-height: 52px"));
         QVERIFY(book->search_box()->height() >= 52);
+        // A window too small for the choice takes the largest scale that keeps 360 × 640 of room.
+        w.win().resize(450, 800);
+        w.settle();
+        QCOMPARE(current_ui_scale(), 1.25);
+        QCOMPARE(QApplication::font().pointSizeF(), base_pt * 1.25);
+        QCOMPARE(w.s().save_game_manager.prefs.ui_scale, 2.0);
+        w.win().resize(720, 1280);
+        w.settle();
+        QCOMPARE(current_ui_scale(), 2.0);
         for (int i = 0; i < 6; ++i) QTest::mouseClick(down, Qt::LeftButton);
         QCOMPARE(value->text(), QString("75%"));
         QVERIFY(!down->isEnabled());

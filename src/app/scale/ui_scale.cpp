@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "app/app_window.h"
 #include "core/game/services.h"
 
 namespace fief::app {
@@ -22,15 +24,25 @@ namespace {
 constexpr const char* base_style_key = "fiefBaseStyle";
 constexpr const char* base_font_key = "fiefBaseFontPt";
 constexpr const char* scale_key = "fiefUiScale";
+constexpr const char* chosen_key = "fiefUiScaleChosen";
 constexpr const char* scaled_at_key = "fiefScaledAt";
 constexpr const char* last_set_key = "fiefScaledSheet";
 
 // Scales a widget's own style sheet the first time it shows under a scale it has not seen.
+void apply_effective(double scale);
+
 class ScaleFilter : public QObject {
   public:
     explicit ScaleFilter(QObject* parent) : QObject(parent) { setObjectName("fiefScaleFilter"); }
+    // The window whose size bounds the scale (a new App brings a new one).
+    void set_window(QWidget* w) { window_ = w; }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Show && o->isWidgetType()) rescale(static_cast<QWidget*>(o), current_ui_scale());
+        if (e->type() == QEvent::Resize && window_ && o == window_.data()) {
+            const double chosen = qApp->property(chosen_key).toDouble();
+            const double now = effective_ui_scale(chosen, window_->width(), window_->height());
+            if (now != current_ui_scale()) apply_effective(now);
+        }
         return false;
     }
     static void rescale(QWidget* w, double scale) {
@@ -48,7 +60,19 @@ class ScaleFilter : public QObject {
         w->setProperty(last_set_key, sheet);
         if (sheet != now) w->setStyleSheet(sheet);
     }
+
+  private:
+    QPointer<QWidget> window_;
 };
+
+void apply_effective(double scale) {
+    qApp->setProperty(scale_key, scale);
+    QFont font = QApplication::font();
+    font.setPointSizeF(qApp->property(base_font_key).toDouble() * scale);
+    QApplication::setFont(font);
+    qApp->setStyleSheet(scaled_style(qApp->property(base_style_key).toString(), scale));
+    for (QWidget* w : QApplication::allWidgets()) ScaleFilter::rescale(w, scale);
+}
 
 }  // namespace
 
@@ -72,6 +96,14 @@ QString scaled_style(const QString& qss, double scale) {
     return out + qss.mid(last);
 }
 
+double effective_ui_scale(double chosen, int window_width, int window_height) {
+    chosen = clamp_ui_scale(chosen);
+    const double room = std::min(static_cast<double>(window_width) / ui_min_width,
+                                 static_cast<double>(window_height) / ui_min_height);
+    const double fits = std::floor(room * 20 + 1e-9) / 20;
+    return std::clamp(std::min(chosen, fits), std::min(chosen, PlayerPrefs::min_scale), chosen);
+}
+
 double current_ui_scale() {
     const QVariant v = qApp ? qApp->property(scale_key) : QVariant();
     return v.isValid() ? v.toDouble() : 1.0;
@@ -79,26 +111,31 @@ double current_ui_scale() {
 
 void apply_ui_scale(App& app, double scale, bool save) {
     scale = clamp_ui_scale(scale);
-    if (!qApp->findChild<ScaleFilter*>("fiefScaleFilter", Qt::FindDirectChildrenOnly))
-        qApp->installEventFilter(new ScaleFilter(qApp));
+    auto* filter = qApp->findChild<ScaleFilter*>("fiefScaleFilter", Qt::FindDirectChildrenOnly);
+    if (!filter) {
+        filter = new ScaleFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
+    filter->set_window(&app.window());
     if (!qApp->property(base_style_key).isValid()) {
         QFile f(QString::fromStdString(app.asset("style.qss").string()));
         const QString sheet = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : qApp->styleSheet();
         qApp->setProperty(base_style_key, sheet);
         qApp->setProperty(base_font_key, QApplication::font().pointSizeF());
     }
-    qApp->setProperty(scale_key, scale);
-    QFont font = QApplication::font();
-    font.setPointSizeF(qApp->property(base_font_key).toDouble() * scale);
-    QApplication::setFont(font);
-    qApp->setStyleSheet(scaled_style(qApp->property(base_style_key).toString(), scale));
-    for (QWidget* w : QApplication::allWidgets()) ScaleFilter::rescale(w, scale);
+    qApp->setProperty(chosen_key, scale);
+    apply_effective(effective_ui_scale(scale, app.window().width(), app.window().height()));
 
     SaveGameManager& saves = app.services().save_game_manager;
     if (save && saves.prefs.ui_scale != scale) {
         saves.prefs.ui_scale = scale;
         saves.save_config();
     }
+}
+
+void scaled_fixed_width(QWidget* w, int base) {
+    w->setProperty("fiefBaseFixedWidth", base);
+    w->setFixedWidth(static_cast<int>(std::lround(base * current_ui_scale())));
 }
 
 QWidget* make_scale_row(App& app, QWidget* parent) {
@@ -123,10 +160,14 @@ QWidget* make_scale_row(App& app, QWidget* parent) {
         up->setEnabled(scale < PlayerPrefs::max_scale);
     };
     show(app.services().save_game_manager.prefs.ui_scale);
-    auto step = [&app, show](double by) {
+    auto step = [&app, show, row](double by) {
         const double next = clamp_ui_scale(app.services().save_game_manager.prefs.ui_scale + by);
         apply_ui_scale(app, next);
         show(next);
+        // The panel around the row keeps its fixed width in step.
+        for (QWidget* p = row->parentWidget(); p; p = p->parentWidget())
+            if (const QVariant base = p->property("fiefBaseFixedWidth"); base.isValid())
+                scaled_fixed_width(p, base.toInt());
     };
     QObject::connect(down, &QPushButton::clicked, row, [step] { step(-ui_scale_step); });
     QObject::connect(up, &QPushButton::clicked, row, [step] { step(ui_scale_step); });

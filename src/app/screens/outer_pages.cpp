@@ -345,7 +345,7 @@ SettingPage::SettingPage(App& app, QWidget* parent) : DimLayer(parent), app_(app
     panel_ = new QWidget(this);
     panel_->setObjectName("settingsPanel");
     panel_->setAttribute(Qt::WA_StyledBackground);
-    panel_->setFixedWidth(320);
+    scaled_fixed_width(panel_, 320);
     auto* lay = new QVBoxLayout(panel_);
     auto* title = new QLabel("⚙️ 设置", panel_);
     title->setObjectName("pageTitle");

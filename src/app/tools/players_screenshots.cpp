@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "app/app_window.h"
 #include "app/screens/encyclopedia/encyclopedia_page.h"
+#include "app/scale/ui_scale.h"
 #include "app/screens/guide/guide_banner.h"
 #include "app/screens/history/history_page.h"
 #include "app/tools/shot_kit.h"
@@ -121,6 +122,27 @@ int main(int argc, char** argv) {
         s.game.setScene("home/home");
         settle(app);
     }
+    // The main screen and the settings under the UI scale: 360 × 640 at 100 % and with 200 %
+    // chosen (which that window has no room for), and a 720 × 1280 window at 200 %.
+    fief::start_run(nullptr);
+    settle(app);
+    for (auto [width, height, scale, name] :
+         {std::tuple{360, 640, 1.0, "players_main_360x640"}, std::tuple{360, 640, 2.0, "players_main_360x640_200"},
+          std::tuple{720, 1280, 2.0, "players_main_720x1280_200"}}) {
+        w.resize(width, height);
+        fief::app::apply_ui_scale(app, scale);
+        settle(app);
+        shot(app, setup.out, name);
+        s.game.open_page("music/setting_ui", "");
+        settle(app);
+        shot(app, setup.out, std::string(name) + "_settings");
+        for (QWidget* p : w.findChildren<QWidget*>("settingPage")) p->deleteLater();
+        settle(app);
+    }
+    fief::app::apply_ui_scale(app, 1, false);
+    fief::leave_run(false);
+    s.game.setScene("home/home");
+    settle(app);
     w.resize(360, 640);
     s.game.open_page("home/history",
                      s.run_history.data().runs.empty() ? "" : s.run_history.data().runs.front().id);
