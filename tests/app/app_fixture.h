@@ -58,6 +58,7 @@ struct AppWorld {
         app->services().error_log.echo = false;
         // The first-run guide stays out of the way unless a test starts it.
         app->services().save_game_manager.prefs.guide_done = guide_done;
+        if (guide_done) app->services().save_game_manager.prefs.hints_shown = 7;
         win().resize(450, 800);
         win().show();
         settle();

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include "core/guide/hints.h"
+
 #include "app/screens/outer_pages.h"
 #include "app_fixture.h"
 
@@ -18,6 +20,7 @@ class GuideTest : public QObject {
   private slots:
     void first_run_walks_through_real_gestures();
     void skip_is_kept_and_settings_replay();
+    void a_hint_after_the_bout_once();
 };
 
 void GuideTest::first_run_walks_through_real_gestures() {
@@ -92,6 +95,26 @@ void GuideTest::skip_is_kept_and_settings_replay() {
     QVERIFY(main->guide_banner()->isVisible());
     QCOMPARE(guide_host(*w.app).guide().index(), std::size_t{0});
     QVERIFY(!w.s().save_game_manager.prefs.guide_done);
+}
+
+void GuideTest::a_hint_after_the_bout_once() {
+    AppWorld w;
+    w.s().save_game_manager.prefs.hints_shown = 0;
+    MainPage* main = w.empty_board();
+    QVERIFY(main);
+    auto& run = *w.s().game.game_main_data;
+    const std::size_t cells = run.cell_arr.size();
+    // Fill all but one cell with farms of distinct levels (nothing merges, nothing fights).
+    for (std::size_t i = 0; i + 1 < cells; ++i) w.put(0, 0, i % 2 ? "PNo2" : "PNo3", 1 + static_cast<std::int64_t>(i / 2) % 4);
+    w.settle();
+    main->next_bout_button()->click();
+    w.settle();
+    w.settle();
+    auto* box = w.overlay<MessageOverlay>();
+    QVERIFY(box);
+    QVERIFY(box->text_label()->text().contains("领地快满了"));
+    QCOMPARE(box->title_label()->text(), QString("提示"));
+    QVERIFY(w.s().save_game_manager.prefs.hints_shown & static_cast<std::int64_t>(Hint::board_full));
 }
 
 QTEST_MAIN(GuideTest)

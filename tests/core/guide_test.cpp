@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "core/guide/guide.h"
+#include "core/guide/hints.h"
+#include "core/systems/battles.h"
 #include "core/rules/gestures.h"
 #include "fixture.h"
 
@@ -123,4 +125,41 @@ TEST(GuidePrefs, TheSettingsFileKeepsTheFlagAndTheScale) {
         EXPECT_GE(s, PlayerPrefs::min_scale) << scale;
         EXPECT_LE(s, PlayerPrefs::max_scale) << scale;
     }
+}
+
+TEST_F(WorldTest, EachHintComesOnceWhenItsSituationFirstHolds) {
+    GameMainData& run = w->bare_run(2, 3);
+    BattlesPtr stage = current_battle();
+    ASSERT_TRUE(stage);
+    const CountMap entries = stage->entry_arr;
+    stage->entry_arr.clear();
+    std::int64_t shown = 0;
+    EXPECT_FALSE(next_hint(run, shown)) << "an empty board, no enemy, a stage without entries";
+    // An enemy stronger than the only soldier.
+    w->put(0, 0, "SNo1", 1);
+    auto enemy = w->put(0, 1, "ENo1", 5);
+    ASSERT_GT(*enemy->life(), 10.0);
+    auto text = next_hint(run, shown);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("士兵"), std::string::npos);
+    EXPECT_EQ(shown, static_cast<std::int64_t>(Hint::enemy_outmatches));
+    EXPECT_FALSE(next_hint(run, shown)) << "once only";
+    // Four of six cells taken: nearly full.
+    w->put(1, 0, "PNo1", 1);
+    w->put(1, 1, "PNo1", 2);
+    text = next_hint(run, shown);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("领地快满了"), std::string::npos);
+    EXPECT_FALSE(next_hint(run, shown));
+    // A stronger soldier settles the enemy hint for a fresh player too.
+    std::int64_t fresh = static_cast<std::int64_t>(Hint::board_full);
+    w->put(1, 2, "SNo1", 8);
+    EXPECT_FALSE(next_hint(run, fresh));
+    // The first stage battle with entries.
+    stage->entry_arr = entries;
+    if (stage->entry_arr.empty()) stage->entry_arr["防御"] = 1;
+    text = next_hint(run, shown);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("词条"), std::string::npos);
+    EXPECT_EQ(shown, 7);
 }

@@ -579,6 +579,7 @@ bool SaveGameManager::save_config() {
     ini.set_real(audio_section, "BGM", audio.bgm);
     ini.set_real(player_section, "GuideDone", prefs.guide_done ? 1 : 0);
     ini.set_real(player_section, "UiScale", prefs.ui_scale);
+    ini.set_real(player_section, "HintsShown", static_cast<double>(prefs.hints_shown));
     std::string why;
     const bool ok = atomic_write(config_path(), ini.text(), &why);
     report_write(SaveFile::settings, ok, "config.ini: " + why);
@@ -599,6 +600,8 @@ void SaveGameManager::load_config() {
     prefs.ui_scale = scale && std::isfinite(*scale)
                          ? std::clamp(*scale, PlayerPrefs::min_scale, PlayerPrefs::max_scale)
                          : fresh.ui_scale;
+    const auto hints = ini.get_real(player_section, "HintsShown");
+    prefs.hints_shown = hints && *hints >= 0 && *hints < 1024 ? static_cast<std::int64_t>(*hints) : fresh.hints_shown;
 }
 
 // ---------------- leaving a run ----------------

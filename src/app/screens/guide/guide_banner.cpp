@@ -10,6 +10,7 @@
 #include "app/app_window.h"
 #include "app/widgets/ui_text.h"
 #include "core/game/services.h"
+#include "core/guide/hints.h"
 
 namespace fief::app {
 
@@ -29,6 +30,20 @@ GuideHost::GuideHost(App& app, QObject* parent) : QObject(parent), app_(app), gu
         if (guide_.done()) mark_done(app_);
         Q_EMIT changed();
     };
+    // Looked at once the bout has finished, so the board is the one the player sees.
+    app.services().event_manager.enroll(EventId::NEXT_BOUT, token_, [this](const EventArgs&) {
+        QMetaObject::invokeMethod(this, [this] { give_hint(); }, Qt::QueuedConnection);
+    });
+}
+
+void GuideHost::give_hint() {
+    GameMainData* run = current_run();
+    SaveGameManager& saves = app_.services().save_game_manager;
+    if (!run || run->run_over || guide_.active()) return;
+    if (auto text = next_hint(*run, saves.prefs.hints_shown)) {
+        saves.save_config();
+        app_.services().game.show_message_box(*text, "提示");
+    }
 }
 
 void GuideHost::replay() {

@@ -16,7 +16,8 @@ namespace fief::app {
 
 class App;
 
-// The window's one guide, with a Qt signal for the banners that show it.
+// The window's one guide, with a Qt signal for the banners that show it, and the
+// once-only hints after the guide.
 class GuideHost : public QObject {
     Q_OBJECT
   public:
@@ -29,8 +30,11 @@ class GuideHost : public QObject {
     void changed();
 
   private:
+    // After a bout, the first once-only hint that is due (none while the guide runs).
+    void give_hint();
     App& app_;
     Guide guide_;
+    LifeToken token_;
 };
 
 // The host of the app's window, made on first use.
