@@ -62,6 +62,7 @@ void UiScaleTest::settings_steps_apply_live_and_are_kept() {
         w.settle();
         QCOMPARE(value->text(), QString("200%"));
         QVERIFY(!up->isEnabled());
+        QVERIFY(w.win().findChild<QLabel*>("scaleNote")->isHidden());
         QCOMPARE(w.s().save_game_manager.prefs.ui_scale, 2.0);
         QCOMPARE(QApplication::font().pointSizeF(), base_pt * 2);
         // The screen already open grows at once.

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -141,8 +142,11 @@ void scaled_fixed_width(QWidget* w, int base) {
 QWidget* make_scale_row(App& app, QWidget* parent) {
     auto* row = new QWidget(parent);
     row->setObjectName("scaleRow");
-    auto* lay = new QHBoxLayout(row);
-    lay->setContentsMargins(0, 0, 0, 0);
+    auto* outer = new QVBoxLayout(row);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* lay = new QHBoxLayout;
+    outer->addLayout(lay);
     lay->addWidget(new QLabel("🔍 界面缩放", row), 1);
     auto* down = new QPushButton("－", row);
     down->setObjectName("scaleDown");
@@ -154,10 +158,18 @@ QWidget* make_scale_row(App& app, QWidget* parent) {
     up->setObjectName("scaleUp");
     for (QWidget* w : {static_cast<QWidget*>(down), static_cast<QWidget*>(value), static_cast<QWidget*>(up)})
         lay->addWidget(w);
-    auto show = [value, down, up](double scale) {
-        value->setText(QString("%1%").arg(std::lround(scale * 100)));
-        down->setEnabled(scale > PlayerPrefs::min_scale);
-        up->setEnabled(scale < PlayerPrefs::max_scale);
+    // Says so when the window has no room for the choice.
+    auto* note = new QLabel(row);
+    note->setObjectName("scaleNote");
+    note->setWordWrap(true);
+    outer->addWidget(note);
+    auto show = [value, down, up, note](double chosen) {
+        value->setText(QString("%1%").arg(std::lround(chosen * 100)));
+        down->setEnabled(chosen > PlayerPrefs::min_scale);
+        up->setEnabled(chosen < PlayerPrefs::max_scale);
+        const double now = current_ui_scale();
+        note->setText(QString("窗口太小，当前为%1%").arg(std::lround(now * 100)));
+        note->setVisible(now < chosen);
     };
     show(app.services().save_game_manager.prefs.ui_scale);
     auto step = [&app, show, row](double by) {
