@@ -148,4 +148,31 @@ inline void late_game_run(BenchWorld& w) {
     w.shell.clear_log();
 }
 
+// A full 10 × 10 board on which every registered class stands at least once (the
+// unique buildings once each), the rest filled round robin, 30 enemies waiting.
+inline void every_family_run(BenchWorld& w) {
+    auto& r = w.empty_run(10, 10);
+    std::vector<std::string> board = module_registry().names();
+    ClassPool pool;
+    const std::vector<std::string> repeatable = pool.all();
+    for (std::size_t i = 0; board.size() < 100 && !repeatable.empty(); ++i)
+        board.push_back(repeatable[i % repeatable.size()]);
+    if (board.size() > 100) board.resize(100);
+    fill_board(w, board, 0, 5);
+    r.set_max_source(1'000'000);
+    r.set_max_hp(1e12);
+    r.set_hp(1e12);
+    r.set_cereal(500'000);
+    r.set_wood(500'000);
+    r.set_stone(500'000);
+    r.set_meat(500'000);
+    r.set_gold(500'000);
+    r.set_knowledge(500'000);
+    r.set_bout(300);
+    for (std::size_t i = 0; i < 30 && !pool.enemies.empty(); ++i)
+        r.enemy_arr.push_back(make_at(pool.enemies[i % pool.enemies.size()], 3));
+    w.services.game.end_frame();
+    w.shell.clear_log();
+}
+
 }  // namespace fief::bench

@@ -116,6 +116,17 @@ void BM_Bout_LateGame10x10_NoAutosave(benchmark::State& state) {
 }
 BENCHMARK(BM_Bout_LateGame10x10_NoAutosave)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
+// Every family on the board (unique buildings too), no run save: the rules alone.
+void BM_Bout_AllFamilies10x10_NoAutosave(benchmark::State& state) {
+    BenchWorld w(true);
+    w.services.save_game_manager.autosave = false;
+    every_family_run(w);
+    run_bouts(state, w);
+    state.counters.erase("rules_us");
+    state.counters.erase("save_us");
+}
+BENCHMARK(BM_Bout_AllFamilies10x10_NoAutosave)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
 // The late-game bout without its save: the bout that waits at the wonder
 // question (it saves before asking) resumes on the answer, so timing the answer
 // times steps 4 to 15 alone. Such bouts are always wave bouts (bout 304 -> 305).

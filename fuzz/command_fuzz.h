@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "core/game/commands.h"
 #include "core/game/services.h"
 #include "core/ports/recording_shell.h"
+#include "protocol/commands.h"
 #include "soak/invariants.h"
 
 namespace fief::fuzz {

@@ -18,6 +18,8 @@ App::App(AppConfig config)
       frames_(clock_, config_.manual_frames),
       services_(std::make_unique<Services>(Ports{shell_, clock_, ads_, store_},
                                            ServicesConfig{config_.data_dir, config_.user_dir, config_.seed})),
+      session_(std::make_unique<Session>([this](bool yes) { return window_ && window_->answer_question(yes); },
+                                         [this] { return window_ ? window_->open_question() : std::string{}; })),
       music_(config_.assets_dir / "sounds", config_.audio, config_.button_delay_ms),
       window_(std::make_unique<AppWindow>(*this)) {
     // The settings file was read when the services started.
@@ -30,9 +32,26 @@ App::App(AppConfig config)
     music_.switch_BGM(
         QUrl::fromLocalFile(QString::fromStdString(asset("sounds/bgm.wav").string())).toString());
     services_->game.setScene(config_.first_scene);
+    state_watch_ = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
+                                    [this](Qt::ApplicationState st) { on_application_state(st); });
+    quit_watch_ = QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { save_now(); });
+}
+
+void App::at_rest() {
+    save_points_.at_rest(*services_);
+}
+
+void App::save_now() {
+    save_points_.now(*services_);
+}
+
+void App::on_application_state(Qt::ApplicationState state) {
+    if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended) save_now();
 }
 
 App::~App() {
+    QObject::disconnect(state_watch_);
+    QObject::disconnect(quit_watch_);
     // Screens refer to the services: they go first.
     shell_.attach(nullptr);
     window_.reset();

@@ -7,12 +7,17 @@
 #include <memory>
 #include <optional>
 
+#include <QMetaObject>
+#include <Qt>
+
 #include "app/audio/music_manager.h"
 #include "app/frame_driver.h"
 #include "app/platform/desktop_ads.h"
 #include "app/platform/local_store.h"
-#include "app/platform/qt_shell.h"
+#include "app/platform/run_save_points.h"
+#include "app/qt_shell.h"
 #include "core/game/services.h"
+#include "core/session/session.h"
 
 namespace fief::app {
 
@@ -36,6 +41,8 @@ class App {
     ~App();
 
     Services& services() { return *services_; }
+    // The one entry point through which the window's gestures and buttons act on the run.
+    Session& session() { return *session_; }
     AppWindow& window() { return *window_; }
     FrameDriver& frames() { return frames_; }
     MusicManager& music() { return music_; }
@@ -44,6 +51,15 @@ class App {
     const Clock& clock() const { return clock_; }
     const AppConfig& config() const { return config_; }
     std::filesystem::path asset(const std::string& name) const { return config_.assets_dir / name; }
+
+    // The event loop has gone idle: save results are told and the run saved after a
+    // bout (main() calls it on every idle turn; tests call it where a turn would end).
+    void at_rest();
+    // The window closes or the app is put away: the run as it stands, on disk.
+    void save_now();
+    // Hidden or suspended (a phone's home key, a task switch): the process may be
+    // ended without another word, so the run is written first.
+    void on_application_state(Qt::ApplicationState state);
 
   private:
     AppConfig config_;
@@ -54,8 +70,11 @@ class App {
     LocalStoreService store_;
     FrameDriver frames_;
     std::unique_ptr<Services> services_;
+    std::unique_ptr<Session> session_;
     MusicManager music_;
     std::unique_ptr<AppWindow> window_;
+    RunSavePoints save_points_;
+    QMetaObject::Connection state_watch_, quit_watch_;
 };
 
 // The assets shipped with the program: in the installed content folder, else

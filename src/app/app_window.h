@@ -25,6 +25,20 @@ class AppWindow : public QWidget {
     void show_error(const std::string& text);
     void show_message(const std::string& text, const std::string& title);
     void ask(const std::string& question, std::function<void(bool)> on_answer);
+    // The oldest open yes/no question: answering it (false when none is open) and its text.
+    bool answer_question(bool yes);
+    std::string open_question() const;
+
+    // Escape and the phone's back key: close the topmost overlay or page; on the main
+    // and home screens ask before quitting; on the end screens go home.
+    void go_back();
+    // The close request's question, "确定要退出游戏吗？"; confirming ends the program.
+    void ask_quit();
+    // The content column: the whole window up to kMaxContentWidth, centred beyond it.
+    static constexpr int kMaxContentWidth = 640;
+    QRect content_rect() const;
+    // Where a screen, page or overlay goes in the window.
+    QRect place_for(const QWidget* w) const;
 
     QWidget* scene() const { return scene_; }
     const std::string& scene_name() const { return scene_name_; }
@@ -46,6 +60,7 @@ class AppWindow : public QWidget {
   protected:
     void resizeEvent(QResizeEvent*) override;
     void closeEvent(QCloseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
 
   private:
     void close_pages();
@@ -54,6 +69,7 @@ class AppWindow : public QWidget {
     std::string scene_name_;
     std::vector<QPointer<QWidget>> pages_;
     bool quit_confirmed_ = false;
+    double font_scale_ = 1;
 };
 
 // The screens of the front end, by the names the core uses.

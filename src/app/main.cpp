@@ -97,9 +97,13 @@ int main(int argc, char** argv) {
     if (const double scale = app.services().save_game_manager.prefs.ui_scale; scale != 1)
         fief::app::apply_ui_scale(app, scale, false);
 
-    // Screens replaced during a turn of the event loop are destroyed when it goes idle.
+    // Screens replaced during a turn of the event loop are destroyed when it goes idle,
+    // and the run is saved once a bout has been played.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &qapp,
-                     [&app] { app.services().game.end_frame(); });
+                     [&app] {
+                         app.services().game.end_frame();
+                         app.at_rest();
+                     });
 
     app.window().show();
     if (const char* t = std::getenv("FIEF_STARTUP_TIME"); t && std::string(t) == "1") {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/game/commands.h"
 #include "core/game/services.h"
 #include "core/ports/recording_shell.h"
 #include "core/ports/scripted_ad_service.h"
+#include "protocol/commands.h"
 
 namespace fief::cli {
 

@@ -16,11 +16,24 @@ Session::Session(const SimOptions& o, std::uint64_t seed, const std::filesystem:
     services.error_log.echo = false;
     services.save_game_manager.autosave = false;  // a simulated run is never resumed
     services.run_history.enabled = false;         // nor one of the player's runs
+    services.save_game_manager.write_meta = false;  // the meta values stay in memory
 }
 
 CommandResult Session::cmd(const std::string& line) {
     shell.clear_log();
     CommandResult r = table.run(line);
+    after(line);
+    return r;
+}
+
+CommandResult Session::act(const Command& c) {
+    shell.clear_log();
+    CommandResult r = table.session()->apply(c);
+    after(log ? to_text(c) : std::string{});
+    return r;
+}
+
+void Session::after(const std::string& line) {
     services.game.end_frame();
     ++commands;
     if (log) log->push_back(line);
@@ -28,7 +41,6 @@ CommandResult Session::cmd(const std::string& line) {
         if (s == "home/win_page") saw_win = true;
         if (s == "home/end_page") saw_loss = true;
     }
-    return r;
 }
 
 bool Session::refused() const {
@@ -56,7 +68,7 @@ RunResult Player::play(const std::string& start) {
         take_turn();
         if (finished()) break;
         shot_.clear();
-        auto r = cmd("bout");
+        auto r = act(cmd::NextBout{});
         if (!r.ok) break;
         if (r.data.value("ran", false)) ++result_.bouts;
         answer_questions();
@@ -87,12 +99,26 @@ CommandResult Player::cmd(const std::string& line) {
     return r;
 }
 
+CommandResult Player::act(const Command& c) {
+    CommandResult r = session_.act(c);
+    won_ = won_ || session_.saw_win;
+    lost_ = lost_ || session_.saw_loss;
+    return r;
+}
+
+void Player::demolish(const Coord& at) {
+    act(cmd::Select{at});
+    act(cmd::Delete{});
+    answer_questions();
+    ++result_.actions["demolish"];
+}
+
 void Player::answer_questions() {
     // Deletions are asked only when the bot meant them; the wonder is the bot's call.
     for (int i = 0; i < 4 && session_.shell.has_question(); ++i) {
         const bool wonder = session_.shell.question().find("奇观") != std::string::npos;
         const bool yes = !wonder || pour_into_wonder();
-        cmd(yes ? "answer yes" : "answer no");
+        act(cmd::Answer{yes});
         if (wonder && yes) ++result_.actions["wonder"];
     }
 }
@@ -133,7 +159,7 @@ bool Player::merge_once(std::int64_t reserve, const MergePolicy& policy) {
         for (std::size_t j = i + 1; j < b.size(); ++j) {
             const auto& o = b[j];
             if (o.m->name != a.m->name || o.m->level != a.m->level || o.m->is_enemy()) continue;
-            auto r = cmd("drop " + at(o.c) + " " + at(a.c));
+            auto r = drop(o.c, a.c);
             if (r.ok && r.data.value("result", "") == "merge") {
                 ++result_.actions["merge"];
                 return true;
@@ -151,14 +177,14 @@ Player::Merge Player::plain_merge(const ModulePtr& m) {
 // When no single soldier can, the weakest soldiers wear it down together, as
 // long as all of them on the board are enough to finish it: an enemy keeps
 // its wounds, and every bout it stands it strikes the territory.
-bool Player::fight_once() {
+bool Player::fight_once(const std::function<bool(const ModulePtr&)>& spare, bool wear_down) {
     auto b = board();
     std::vector<Placed> enemies, soldiers;
     double total = 0;
     for (const auto& p : b) {
         if (p.m->is_enemy())
             enemies.push_back(p);
-        else if (is_soldier(p.m) && p.m->cp > 0) {
+        else if (is_soldier(p.m) && p.m->cp > 0 && (!spare || spare(p.m))) {
             soldiers.push_back(p);
             total += static_cast<double>(p.m->cp);
         }
@@ -176,9 +202,9 @@ bool Player::fight_once() {
                 break;
             }
         }
-        if (!pick && total >= life_of(e.m)) pick = &soldiers.front();
+        if (!pick && wear_down && total >= life_of(e.m)) pick = &soldiers.front();
         if (!pick) continue;
-        auto r = cmd("drop " + at(pick->c) + " " + at(e.c));
+        auto r = drop(pick->c, e.c);
         if (r.ok && r.data.value("result", "") == "fight") {
             ++result_.actions["fight"];
             return true;
@@ -188,7 +214,7 @@ bool Player::fight_once() {
 }
 
 // A ready siege engine fires at the toughest enemy.
-bool Player::shoot_once() {
+bool Player::shoot_once(bool weakest_first) {
     std::vector<Placed> enemies;
     const Placed* engine = nullptr;
     auto b = board();
@@ -203,8 +229,20 @@ bool Player::shoot_once() {
     if (!engine) return false;
     std::sort(enemies.begin(), enemies.end(),
               [](const Placed& x, const Placed& y) { return life_of(x.m) > life_of(y.m); });
+    const Placed* target = &enemies.front();
+    if (weakest_first) {
+        // Only an enemy that no soldier beats alone is worth the stone; a strongman,
+        // which grows its life by a tenth per level each bout, goes first.
+        double best = 0;
+        for (const auto& p : b)
+            if (is_soldier(p.m)) best = std::max(best, static_cast<double>(p.m->cp));
+        target = nullptr;
+        for (const auto& e : enemies)
+            if (life_of(e.m) > best && (!target || target->m->name != "力士")) target = &e;
+        if (!target) return false;
+    }
     shot_.insert(engine->m.get());  // one try per engine and bout
-    auto r = cmd("drop " + at(engine->c) + " " + at(enemies.front().c));
+    auto r = drop(engine->c, target->c);
     if (r.ok && !refused()) ++result_.actions["shoot"];
     return true;
 }
@@ -218,7 +256,7 @@ void Player::collect() {
             if (finished()) return;
             if (p.m->type != "资源" && p.m->type != "珍贵资源") continue;
             const auto before = run()->module_cell_dic.size();
-            if (!cmd("click " + at(p.c)).ok) continue;
+            if (!click(p.c).ok) continue;
             if (!tools().module_at(p.c)) ++result_.actions["collect"];
             any = any || tools().module_at(p.c) != p.m || run()->module_cell_dic.size() != before;
         }
@@ -230,12 +268,12 @@ void Player::collect() {
 void Player::deliver_orders() {
     // From the last, so a delivery does not move the orders still to try.
     for (std::size_t n = run()->order_arr.size(); n >= 1 && !finished() && run(); --n)
-        if (cmd("deliver " + std::to_string(n)).ok && !refused()) ++result_.actions["deliver"];
+        if (act(cmd::Deliver{static_cast<std::int64_t>(n)}).ok && !refused()) ++result_.actions["deliver"];
 }
 
 bool Player::build(std::int64_t id, std::int64_t level) {
     const auto before = run()->module_cell_dic.size();
-    cmd("build " + std::to_string(id) + " " + std::to_string(level));
+    act(cmd::Build{id, level});
     if (refused() || !run() || run()->module_cell_dic.size() <= before) return false;
     for (const auto& c : services().item_manager.construction_arr)
         if (c && c->id == id) {
@@ -247,7 +285,7 @@ bool Player::build(std::int64_t id, std::int64_t level) {
 
 std::string Player::attack(const Placed& soldier) {
     const std::string kind = soldier.m->name;
-    auto r = cmd("attack " + at(soldier.c));
+    auto r = act(cmd::Attack{soldier.c});
     if (!r.ok) return "refused";
     ++result_.actions["attack"];
     const std::string res = r.data.value("result", "");

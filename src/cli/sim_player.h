@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "cli/sim.h"
-#include "core/game/commands.h"
 #include "core/game/services.h"
 #include "core/modules/module.h"
 #include "core/ports/recording_shell.h"
+#include "core/session/command.h"
 #include "core/systems/battles.h"
+#include "protocol/commands.h"
 
 namespace fief::sim {
 
@@ -28,6 +29,8 @@ class Session {
 
     // Runs one driver command as the player's press, and notes the scene changes.
     CommandResult cmd(const std::string& line);
+    // The same for a player command given as a value, straight through the session.
+    CommandResult act(const Command& c);
     bool refused() const;  // the last command showed an error overlay
 
     const SimOptions& options;
@@ -40,6 +43,9 @@ class Session {
     std::int64_t commands = 0;
     std::vector<std::string>* log = nullptr;  // where command lines go, when recorded
     bool saw_win = false, saw_loss = false;
+
+  private:
+    void after(const std::string& line);
 };
 
 // Plays one run; the kinds of bot differ in their turn.
@@ -66,6 +72,11 @@ class Player {
     GameMainData* run() { return current_run(); }
     bool finished();
     CommandResult cmd(const std::string& line);
+    CommandResult act(const Command& c);
+    CommandResult drop(const Coord& from, const Coord& to) { return act(cmd::Drop{from, to}); }
+    CommandResult click(const Coord& at) { return act(cmd::Click{at}); }
+    // Selects the module on the cell and presses the delete button.
+    void demolish(const Coord& at);
     bool refused() const { return session_.refused(); }
     void answer_questions();
     ToolManager& tools() { return session_.services.tool_manager; }
@@ -85,8 +96,12 @@ class Player {
     // Soldiers and training grounds always, everything else to free a cell.
     static Merge plain_merge(const ModulePtr& m);
     bool merge_once(std::int64_t reserve, const MergePolicy& policy = plain_merge);
-    bool fight_once();
-    bool shoot_once();
+    // `spare` says which soldiers may fight; null: every soldier. Without
+    // `wear_down`, only a soldier that beats an enemy alone fights it.
+    bool fight_once(const std::function<bool(const ModulePtr&)>& spare = nullptr, bool wear_down = true);
+    // `weakest_first` aims only at enemies no soldier beats alone: a strongman
+    // first, else the weakest of them; otherwise at the toughest enemy.
+    bool shoot_once(bool weakest_first = false);
     void collect();
     void deliver_orders();
     // Builds catalogue id at a level; true when something was placed.

@@ -1,9 +1,10 @@
 // The strong bot: plays as a good player would, through the same commands. It
-// builds above level 1 when the stores allow, buys land early, breeds elite
-// cavalry (an elite and a horse of one level, both merged up first), sends the
-// strongest soldier last against a stage so that it stays, and uses the side
-// systems when they pay. Each seed draws its own habits (plan, timing, risk),
-// so a batch of runs is a population of good players, not one player.
+// grows its producers at the highest level the stores allow, saves for land and
+// for the pieces of the cavalry chain (food street, horse farm, barracks), breeds
+// elite cavalry (an elite and a horse of one level, both merged up first), wears
+// the stages down with them and lands the last blow with the strongest soldier,
+// and uses the side systems when they pay. Each seed draws its own habits (plan,
+// timing, risk), so a batch of runs is a population of good players, not one.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,108 +14,69 @@
 #include <random>
 
 #include "cli/sim_player.h"
-#include "core/systems/order.h"
+#include "core/run/order.h"
+#include "core/systems/knowledge_options.h"
 
 namespace fief::sim {
 
 namespace {
 
-// A build step: grow a kind of building until the levels of all of them on the
-// board add up to `levels`, building at most at `top` level.
-struct Step {
-    std::int64_t id;
-    std::int64_t levels;
-    std::int64_t top;
-};
-
 // Level-1 costs of the buildings the bot uses (the build command doubles them per level).
 struct Cost {
-    std::int64_t wood = 0, stone = 0, cereal = 0, advanced_wood = 0, advanced_stone = 0;
+    std::int64_t wood = 0, stone = 0, cereal = 0, fine_wood = 0, fine_stone = 0;
 };
-const std::map<std::int64_t, Cost>& costs() {
-    static const std::map<std::int64_t, Cost> c{
-        {1, {8, 8, 0, 0, 0}},    {7, {0, 8, 8, 0, 0}},    {8, {8, 0, 8, 0, 0}},    {5, {5, 5, 0, 0, 0}},
-        {9, {10, 10, 0, 0, 0}},  {10, {10, 10, 0, 0, 0}}, {28, {10, 10, 0, 0, 0}}, {11, {10, 10, 0, 0, 0}},
-        {13, {5, 5, 0, 0, 0}},   {15, {10, 0, 0, 0, 0}},  {24, {0, 0, 0, 5, 5}},   {39, {10, 0, 0, 0, 0}},
-        {37, {5, 15, 0, 0, 0}},  {31, {5, 5, 0, 0, 0}},   {32, {0, 0, 0, 5, 5}},   {16, {0, 0, 0, 5, 5}},
-        {36, {0, 0, 0, 10, 10}}, {18, {5, 5, 0, 0, 0}},
+
+// Build ids and the names the board shows for them.
+enum Id : std::int64_t {
+    farm = 1,
+    training = 5,
+    lumber = 7,
+    quarry = 8,
+    timber_works = 9,
+    stone_works = 10,
+    warehouse = 11,
+    clinic = 13,
+    school = 15,
+    barracks = 24,
+    gold_land = 25,
+    food_street = 28,
+    land = 30,
+    workshop = 31,
+    catapult = 37,
+    horse_farm = 39,
+};
+
+struct Kind {
+    const char* name;
+    Cost cost;
+};
+
+const Kind& kind(std::int64_t id) {
+    static const std::map<std::int64_t, Kind> kinds{
+        {farm, {"农田", {8, 8, 0, 0, 0}}},
+        {training, {"训练场", {5, 5, 0, 0, 0}}},
+        {lumber, {"伐木场", {0, 8, 8, 0, 0}}},
+        {quarry, {"采石场", {8, 0, 8, 0, 0}}},
+        {timber_works, {"木材\n加工厂", {10, 10, 0, 0, 0}}},
+        {stone_works, {"石料\n加工厂", {10, 10, 0, 0, 0}}},
+        {warehouse, {"仓库", {10, 10, 0, 0, 0}}},
+        {clinic, {"医馆", {5, 5, 0, 0, 0}}},
+        {school, {"学堂", {10, 0, 0, 0, 0}}},
+        {barracks, {"军营", {0, 0, 0, 5, 5}}},
+        {food_street, {"美食街", {10, 10, 0, 0, 0}}},
+        {workshop, {"工坊", {5, 5, 0, 0, 0}}},
+        {catapult, {"投石机", {5, 15, 0, 0, 0}}},
+        {horse_farm, {"养马场", {10, 0, 0, 0, 0}}},
     };
-    return c;
+    static const Kind none{"", {}};
+    auto it = kinds.find(id);
+    return it == kinds.end() ? none : it->second;
 }
 
-// The shown name of a building kind, as the board shows it.
-const char* shown_name(std::int64_t id) {
-    switch (id) {
-        case 1:
-            return "农田";
-        case 7:
-            return "伐木场";
-        case 8:
-            return "采石场";
-        case 5:
-            return "训练场";
-        case 9:
-            return "木材\n加工厂";
-        case 10:
-            return "石料\n加工厂";
-        case 28:
-            return "美食街";
-        case 11:
-            return "仓库";
-        case 13:
-            return "医馆";
-        case 15:
-            return "学堂";
-        case 24:
-            return "军营";
-        case 39:
-            return "养马场";
-        case 37:
-            return "投石机";
-        case 31:
-            return "工坊";
-        case 32:
-            return "高级医馆";
-        case 16:
-            return "学院";
-        case 36:
-            return "高级仓库";
-        case 18:
-            return "勘探协会";
-        default:
-            return "";
-    }
-}
-
-// The fine materials of the barracks come from processing plants, which eat wood
-// and stone every bout: they stand only while the next barracks still lacks them.
-constexpr std::int64_t barracks_id = 24, timber_works_id = 9, stone_works_id = 10;
-
-// A cavalry rush: the food chain and the cavalry chain first, few engines,
-// early attacks with level-3 or level-4 cavalry.
-constexpr std::int64_t land_step = 30;  // a step that buys land for wood and stone
-
-const std::vector<Step>& cavalry_steps() {
-    static const std::vector<Step> s{
-        {1, 3, 1},  {8, 2, 1},  {7, 2, 1},  {5, 1, 1},  {37, 1, 1}, {1, 6, 2},  {8, 3, 2},  {7, 3, 2},
-        {30, 1, 1}, {11, 1, 2}, {1, 9, 3},  {28, 2, 2}, {24, 2, 2}, {39, 2, 2}, {28, 4, 3}, {1, 12, 3},
-        {24, 3, 3}, {39, 3, 3}, {11, 3, 3}, {28, 6, 3}, {1, 15, 3}, {24, 4, 3}, {39, 4, 3}, {8, 5, 3},
-        {7, 5, 3},  {13, 1, 1}, {11, 5, 3}, {28, 8, 3}, {1, 18, 3},
-    };
-    return s;
-}
-
-// A producer economy: producers, storage, catapults and the school first, a
-// training ground grown to its top level for strong recruits; the cavalry
-// chain comes later, and siege engines hold the waves meanwhile.
-const std::vector<Step>& economy_steps() {
-    static const std::vector<Step> s{
-        {1, 3, 1},  {8, 2, 1},  {7, 2, 1},  {5, 1, 1},  {37, 1, 1}, {1, 6, 2},  {8, 4, 2},  {7, 3, 2},
-        {15, 1, 2}, {30, 1, 1}, {11, 2, 2}, {37, 2, 2}, {1, 9, 3},  {28, 3, 3}, {24, 3, 3}, {39, 3, 3},
-        {13, 1, 2}, {1, 12, 3}, {28, 5, 3}, {11, 4, 3}, {24, 4, 3}, {39, 4, 3}, {15, 3, 3}, {1, 15, 3},
-        {8, 6, 3},  {28, 7, 3}, {11, 7, 3}, {24, 5, 3}, {39, 5, 3}, {1, 18, 3},
-    };
-    return s;
+// What a processing building (food street, horse farm, plants) takes from its store each bout.
+std::int64_t processing_input(std::int64_t level) {
+    static const std::int64_t t[] = {0, 5, 10, 18, 33, 60, 110, 200, 370, 700};
+    return t[std::clamp<std::int64_t>(level, 0, 9)];
 }
 
 enum class Plan { cavalry, economy };
@@ -127,19 +89,20 @@ const char* plan_name(Plan p) {
 struct Habits {
     Plan plan = Plan::cavalry;
     std::int64_t target = 4;        // elites and horses are merged up to this level before they combine
-    std::int64_t reserve = 3;       // cells kept free for waves and recruits
-    std::int64_t lands = 2;         // land bought for wood and stone as soon as it is affordable
-    std::int64_t patience = 6;      // bouts spent saving for a build step before passing it by
+    std::int64_t reserve = 3;       // cells kept free for waves, horses and elites
+    std::int64_t chain_bout = 12;   // when the cavalry chain starts
+    std::int64_t top_chain = 5;     // the highest level of the food street
+    std::int64_t land_bout = 10;    // from when wood and stone are saved for land
+    std::int64_t lands = 2;         // land bought for wood and stone
+    std::int64_t barracks = 1;      // the barracks' level
+    std::int64_t catapults = 1;
+    std::int64_t clinics = 1;
     std::int64_t attack_from = 30;  // first bout of partial attacks on a stage
-    std::int64_t keep_home = 1;     // strongest soldiers kept home unless the blow beats the stage
-    double margin = 1.1;            // how much more than the stage's remaining power an attack wants
+    std::int64_t keep_home = 1;     // cavalry kept home while enemies stand
+    double margin = 1.1;            // how much more than the stage's remaining power a finishing attack wants
     bool school = true;
+    std::int64_t producer_share = 50;  // percent of the board's cells that producers may take
 };
-
-bool xflag(int bit) {
-    static const int x = std::getenv("FIEF_X") ? std::atoi(std::getenv("FIEF_X")) : 0;
-    return (x & bit) != 0;
-}
 
 Habits draw_habits(std::uint64_t seed, const std::string& only) {
     std::mt19937_64 g(seed ^ 0x5eed'ba1a'0ce0ULL);
@@ -147,23 +110,24 @@ Habits draw_habits(std::uint64_t seed, const std::string& only) {
         return std::uniform_int_distribution<std::int64_t>(lo, hi)(g);
     };
     Habits h;
-    const int x = std::getenv("FIEF_X") ? std::atoi(std::getenv("FIEF_X")) : 0;
     h.plan = pick(0, 1) == 0 ? Plan::cavalry : Plan::economy;
     if (only == "cavalry") h.plan = Plan::cavalry;
     if (only == "economy") h.plan = Plan::economy;
     const bool rush = h.plan == Plan::cavalry;
-    h.target = rush ? pick(3, 4) : pick(4, 5);
+    h.target = rush ? pick(4, 5) : 5;
     h.reserve = pick(2, 4);
-    h.lands = pick(1, 3);
-    h.patience = pick(3, 10);
-    h.attack_from = rush ? pick(25, 50) : pick(45, 80);
-    h.keep_home = pick(0, 2);
-    h.margin = 1.0 + static_cast<double>(pick(0, 30)) / 100.0;
-    h.school = !rush || pick(0, 2) == 0;
-    if (x & 4) h.target = 4;
-    if (x & 8) h.margin = 1.0, h.keep_home = 0;
-    if (x & 16) h.reserve = 2;
-    if (x & 32) h.attack_from = 20;
+    h.chain_bout = rush ? pick(20, 28) : pick(28, 36);
+    h.top_chain = 5;
+    h.land_bout = pick(4, 10);
+    h.lands = pick(1, 2);
+    h.barracks = 2;
+    h.catapults = rush ? pick(3, 5) : pick(4, 6);  // levels: engines merge
+    h.clinics = rush ? 1 : pick(1, 2);
+    h.attack_from = rush ? pick(20, 35) : pick(30, 50);
+    h.keep_home = pick(0, 1);
+    h.margin = 1.0 + static_cast<double>(pick(0, 20)) / 100.0;
+    h.school = !rush && pick(0, 2) == 0;
+    h.producer_share = rush ? pick(50, 60) : pick(55, 70);
     return h;
 }
 
@@ -176,41 +140,23 @@ class StrongBot : public Player {
 
   private:
     void take_turn() override {
-        if (!started_) {
-            started_ = true;
-            const auto& steps = habits_.plan == Plan::cavalry ? cavalry_steps() : economy_steps();
-            steps_ = steps;
-            if (!habits_.school)
-                steps_.erase(
-                    std::remove_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.id == 15; }),
-                    steps_.end());
-        }
         if (std::getenv("FIEF_SIM_DEBUG")) debug();
-        auto policy = [this](const ModulePtr& m) { return merge_policy(m); };
-        for (int i = 0; i < 40 && !finished() && merge_once(habits_.reserve, policy); ++i) {
-        }
+        merge_all();
         combine_cavalry();
-        for (int i = 0; i < 16 && !finished() && fight_once(); ++i) {
-        }
-        for (int i = 0; i < 6 && !finished() && threatened() && shoot_once(); ++i) {
-        }
-        for (int i = 0; i < 8 && !finished() && fight_once(); ++i) {
-        }
+        defend();
         collect();
         if (finished()) return;
         unclog();
         attack_stage();
+        relieve();
         if (finished()) return;
-        buy_land();
-        manage_processing();
-        build_steps();
+        develop();
+        if (finished()) return;
         recruit();
-        for (int i = 0; i < 40 && !finished() && merge_once(habits_.reserve, policy); ++i) {
-        }
+        merge_all();
         combine_cavalry();
         if (finished()) return;
         draw_knowledge();
-        research();
         shop();
         work_orders();
         answer_questions();
@@ -218,12 +164,13 @@ class StrongBot : public Player {
 
     void debug() {
         GameMainData* r = run();
-        std::fprintf(stderr,
-                     "b%lld hp%lld f%lld w%lld s%lld m%lld aw%lld as%lld g%lld cap%lld free%lld step%zu |",
+        std::fprintf(stderr, "b%lld hp%lld f%lld w%lld s%lld m%lld aw%lld as%lld g%lld cap%lld free%lld |",
                      (long long)r->bout(), (long long)r->hp(), (long long)r->cereal(), (long long)r->wood(),
                      (long long)r->stone(), (long long)r->meat(), (long long)r->advanced_wood(),
                      (long long)r->advanced_stone(), (long long)r->gold(), (long long)r->max_source(),
-                     (long long)free_cells(), reached_);
+                     (long long)free_cells());
+        if (BattlesPtr b = current_battle())
+            std::fprintf(stderr, " stage%lld left%.0f |", (long long)b->id, b->power(r->bout()) - b->sub_cp);
         for (const auto& p : board()) {
             std::string n = p.m->name;
             for (auto& ch : n)
@@ -241,21 +188,30 @@ class StrongBot : public Player {
         return r && r->max_hp() > 0 && static_cast<double>(r->hp()) < 0.25 * r->max_hp();
     }
 
+    // ---- soldiers -------------------------------------------------------------
+
     Merge merge_policy(const ModulePtr& m) {
         if (m->name == "精锐-骑") return Merge::never;  // a merge drops the double power of arrival
         if (m->name == "精锐" || m->name == "马") {
             if (m->level < habits_.target) return Merge::always;
-            // At the plan's level a pair with no partner of the other kind merges on.
+            // At the plan's level a piece with a partner of the other kind waits for it.
             const std::string other = m->name == "马" ? "精锐" : "马";
             for (const auto& [key, o] : run()->module_cell_dic)
                 if (o && o->name == other && o->level == m->level) return Merge::never;
             return Merge::always;
         }
         if (is_soldier(m) || m->type == "装备") return Merge::always;
-        if (m->name == "军营" || m->name == "养马场" || m->name == "训练场" || m->name == "仓库")
-            return Merge::always;
+        if (m->name == "军营" || m->name == "训练场" || m->name == "投石机") return Merge::always;
         if (m->name.rfind("成箱的", 0) == 0) return Merge::always;
+        // The chain buildings keep their level; producers merge only to make room.
+        if (m->name == "美食街" || m->name == "养马场" || m->name == "医馆") return Merge::never;
         return Merge::when_short;
+    }
+
+    void merge_all() {
+        auto policy = [this](const ModulePtr& m) { return merge_policy(m); };
+        for (int i = 0; i < 40 && !finished() && merge_once(habits_.reserve, policy); ++i) {
+        }
     }
 
     // An elite and a horse of one level make elite cavalry with double power.
@@ -272,7 +228,7 @@ class StrongBot : public Player {
                     const bool ready =
                         e.m->level >= std::min(habits_.target, e.m->max_level) || free_cells() < 1;
                     if (!ready) continue;
-                    auto r = cmd("drop " + at(h.c) + " " + at(e.c));
+                    auto r = drop(h.c, e.c);
                     if (r.ok && r.data.value("result", "") == "merge") {
                         ++result_.actions["cavalry"];
                         done = true;
@@ -285,331 +241,59 @@ class StrongBot : public Player {
         }
     }
 
-    // Enemies that wait in the queue strike every bout and cannot be fought: with
-    // the board full, the smallest producer or a leftover recruit makes room.
-    void unclog() {
-        GameMainData* r = run();
-        bool waiting = false;
-        for (const auto& m : r->enemy_arr) waiting = waiting || (m && m->is_enemy());
-        if (!waiting || free_cells() > 0) return;
-        const Placed* pick = nullptr;
-        auto b = board();
-        for (const auto& p : b) {
-            if (p.m->only_one || p.m->is_enemy() || p.m->name == "精锐-骑") continue;
-            const bool spare = p.m->name == "新兵" || p.m->name == "农田" || p.m->name == "伐木场" ||
-                               p.m->name == "采石场" || p.m->name == "精锐" || p.m->name == "马" ||
-                               p.m->type == "杂物";
-            if (!spare) continue;
-            if (!pick || p.m->level < pick->m->level) pick = &p;
-        }
-        if (!pick) return;
-        if (is_soldier(pick->m) && current_battle() && attack(*pick) != "refused") return;
-        cmd("select " + at(pick->c));
-        cmd("delete");
-        answer_questions();
-        ++result_.actions["demolish"];
+    // The cavalry chain's pieces fight only when nothing else can hold the board.
+    bool spare_for_fights(const ModulePtr& m) {
+        if (m->name != "精锐" && m->name != "精锐-骑") return true;
+        return threatened_by_others() || free_cells() == 0;
     }
 
-    // Stage damage stays until the stage falls, and the soldier whose attack beats
-    // the stage stays on the board. So when the soldiers that can be spared beat the
-    // stage, the weaker go first and the strongest lands the last blow. Partial
-    // attacks spend spare top-level soldiers from the plan's bout on, while no enemy
-    // stands and the stage cannot repair itself.
-    void attack_stage() {
-        BattlesPtr stage = current_battle();
-        if (!stage || !run()) return;
-        const double def = 30.0 * static_cast<double>(stage->entry("坚固"));
-        std::vector<Placed> soldiers;
-        bool enemies = !run()->enemy_arr.empty();
+    // The life of the weakest enemy that no soldier outside the cavalry chain beats alone; 0 when none.
+    double threat_life() {
+        double best = 0;
+        std::vector<double> lives;
         for (const auto& p : board()) {
             if (p.m->is_enemy())
-                enemies = true;
-            else if (is_soldier(p.m) && static_cast<double>(p.m->cp) > def)
-                soldiers.push_back(p);
+                lives.push_back(life_of(p.m));
+            else if (is_soldier(p.m) && p.m->name != "精锐" && p.m->name != "精锐-骑")
+                best = std::max(best, static_cast<double>(p.m->cp));
         }
-        if (soldiers.empty()) return;
-        std::sort(soldiers.begin(), soldiers.end(),
-                  [](const Placed& x, const Placed& y) { return x.m->cp < y.m->cp; });
-        const double left = stage->power(run()->bout()) - stage->sub_cp;
-        double total = 0;
-        for (const auto& s : soldiers) total += static_cast<double>(s.m->cp) - def;
-        const double strongest = static_cast<double>(soldiers.back().m->cp) - def;
-
-        if (total > left * habits_.margin || (total > left && current_is_last())) {
-            // Weaker ones first until the strongest can finish; it stays.
-            for (std::size_t i = 0; i + 1 < soldiers.size(); ++i) {
-                if (finished() || current_battle() != stage) return;
-                if (stage->power(run()->bout()) - stage->sub_cp < strongest) break;
-                const std::string res = attack(soldiers[i]);
-                if (res == "beaten" || res == "won" || res == "refused") return;
-            }
-            if (!finished() && current_battle() == stage) attack(soldiers.back());
-            return;
-        }
-        // Partial attacks wear the stage down before its entries grow.
-        if ((enemies && threatened()) || run()->bout() < habits_.attack_from || stage->entry("修复") > 2)
-            return;
-        const std::size_t keep = static_cast<std::size_t>(std::max<std::int64_t>(1, habits_.keep_home));
-        if (soldiers.size() <= keep) return;
-        for (std::size_t i = 0; i + keep < soldiers.size(); ++i) {
-            const auto& s = soldiers[i];
-            if (finished() || current_battle() != stage) return;
-            const bool top = s.m->level >= s.m->max_level || !s.m->can_compound || s.m->name == "精锐-骑";
-            if (s.m->name == "精锐") continue;  // waits for its horse
-            bool partner = false;
-            for (const auto& o : soldiers)
-                partner = partner || (o.m != s.m && o.m->name == s.m->name && o.m->level == s.m->level);
-            if (!top && partner) continue;
-            const std::string res = attack(s);
-            if (res == "beaten" || res == "won" || res == "refused") return;
-        }
+        double low = 0;
+        for (double l : lives)
+            if (l > best && (low == 0 || l < low)) low = l;
+        return low;
     }
 
-    bool current_is_last() {
-        GameMainData* r = run();
-        if (!r) return false;
-        std::int64_t unbeaten = 0;
-        const auto n = std::min<std::size_t>(
-            static_cast<std::size_t>(std::max<std::int64_t>(0, r->battles_num)), r->battles_arr.size());
-        for (std::size_t i = 0; i < n; ++i)
-            unbeaten += r->battles_arr[i] && !r->battles_arr[i]->by_flag ? 1 : 0;
-        return unbeaten == 1;
+    static std::int64_t recruit_cp(std::int64_t level) {
+        static const std::int64_t t[] = {10, 10, 25, 65, 150, 330};
+        return t[std::clamp<std::int64_t>(level, 0, 5)];
     }
 
-    // Land is cheapest at first: the first purchases go through as soon as the
-    // stores allow, later ones when the board is tight.
-    bool buy_wood_land() {
-        GameMainData* r = run();
-        const auto before = r->wide() * r->long_();
-        if (r->wood() < tools().resoule_expansion_price(r->resoule_exchange_expansion_num) ||
-            r->stone() < tools().resoule_expansion_price(r->resoule_exchange_expansion_num))
-            return false;
-        cmd("build 30");
-        if (!run() || run()->wide() * run()->long_() <= before) return false;
-        ++lands_;
-        ++result_.builds["开拓土地"];
-        return true;
-    }
-
-    void buy_land() {
-        GameMainData* r = run();
-        if (!r) return;
-        const bool tight = free_cells() <= habits_.reserve + 1;
-        if ((lands_ < habits_.lands || tight) && lands_ >= 1 && buy_wood_land()) return;
-        if (tight || r->gold() >= 150) {
-            const auto before = run()->wide() * run()->long_();
-            cmd("build 25");
-            if (run() && run()->wide() * run()->long_() > before) ++result_.builds["开拓土地"];
-        }
-    }
-
-    std::int64_t levels_of(const std::string& name) {
-        std::int64_t n = 0;
-        for (const auto& [key, m] : run()->module_cell_dic)
-            if (m && m->name == name) n += m->level;
-        return n;
-    }
-
-    // The highest level at most `top` that the stores and the free cells allow,
-    // keeping the reserve of cells; 0 when none.
-    std::int64_t affordable(std::int64_t id, std::int64_t top) {
-        GameMainData* r = run();
-        auto it = costs().find(id);
-        if (it == costs().end()) return 0;
-        const Cost& c = it->second;
-        for (std::int64_t level = top; level >= 1; --level) {
-            const std::int64_t scale = std::int64_t{1} << (level - 1);
-            if (free_cells() < level) continue;  // the room test asks a free cell per level
-            if (r->wood() < c.wood * scale || r->stone() < c.stone * scale ||
-                r->advanced_wood() < c.advanced_wood * scale ||
-                r->advanced_stone() < c.advanced_stone * scale)
-                continue;
-            // Food is for soldiers: a build leaves what the next recruit needs.
-            if (c.cereal > 0 && r->cereal() - c.cereal * scale < food_reserve()) continue;
-            return level;
-        }
-        return 0;
-    }
-
-    // A recruiting building's level is the level of what it makes, and a second one
-    // of the same level merges into it: those are built at the level that stands.
-    std::int64_t build_level(const Step& s) {
-        const bool merger = s.id == 5 || s.id == barracks_id || s.id == 39 || s.id == 11;
-        if (!merger) return affordable(s.id, s.top);
-        std::int64_t lowest = 0;
-        for (const auto& [key, m] : run()->module_cell_dic)
-            if (m && m->name == shown_name(s.id) && (lowest == 0 || m->level < lowest)) lowest = m->level;
-        if (lowest == 0) return affordable(s.id, s.top);
-        if (lowest > s.top + 1) return 0;
-        const std::int64_t level = affordable(s.id, lowest);
-        return level == lowest ? level : 0;
-    }
-
-    std::int64_t food_reserve() { return habits_.plan == Plan::cavalry ? 10 : 0; }
-
-    // A full board is worse than a missing building: with no room left, wood and
-    // stone are saved for land while its first prices last.
-    bool saving_for_land() {
-        GameMainData* r = run();
-        return free_cells() <= habits_.reserve && r->resoule_exchange_expansion_num < 2 &&
-               tools().resoule_expansion_price(r->resoule_exchange_expansion_num) <= r->max_source();
-    }
-
-    // A store stuck at its cap while another runs dry: one more producer of the scarce one.
-    void balance_producers() {
-        GameMainData* r = run();
-        const std::int64_t cap = r->max_source();
-        const std::pair<std::int64_t, std::int64_t> stores[] = {
-            {1, r->cereal()}, {7, r->wood()}, {8, r->stone()}};
-        std::int64_t full = 0;
-        for (const auto& [id, have] : stores) full += have >= cap * 9 / 10 ? 1 : 0;
-        if (full == 0 || free_cells() <= habits_.reserve) return;
-        for (const auto& [id, have] : stores) {
-            if (have >= cap / 4) continue;
-            const std::int64_t level = affordable(id, 3);
-            if (level > 0 && build(id, level)) ++result_.actions["balance"];
-            return;
-        }
-    }
-
-    // Production per bout of the basic producers of one kind.
-    std::int64_t output_of(const std::string& name) {
-        std::int64_t n = 0;
-        for (const auto& [key, m] : run()->module_cell_dic)
-            if (m && m->name == name) n += ToolManager::get_pro_num_by_level(m->level);
-        return n;
-    }
-
-    // Stores near their cap are spent on more producers, the kind that lags its
-    // share of the plan most first: producers pay for themselves in a few bouts.
-    void grow_economy() {
-        GameMainData* r = run();
-        const std::int64_t cap = r->max_source();
-        if (!xflag(1)) return;
-        if (r->wood() < cap * 8 / 10 && r->stone() < cap * 8 / 10) return;
-        const double food_share = habits_.plan == Plan::cavalry ? 3.0 : 2.0;
-        const std::pair<std::int64_t, double> kinds[] = {
-            {1, static_cast<double>(output_of("农田")) / food_share},
-            {7, static_cast<double>(output_of("伐木场"))},
-            {8, static_cast<double>(output_of("采石场")) / 1.2}};
-        std::int64_t id = 0;
-        double low = 1e18;
-        for (const auto& [k, v] : kinds)
-            if (v < low) low = v, id = k;
-        if (free_cells() <= habits_.reserve) return;
-        const std::int64_t level = affordable(id, 4);
-        if (level > 0 && build(id, level)) ++result_.actions["grow"];
-    }
-
-    void build_steps() {
-        if (saving_for_land()) return;
-        balance_producers();
-        grow_economy();
-        for (int built = 0; built < 4 && !finished(); ++built) {
-            bool any = false;
-            for (std::size_t i = 0; i < steps_.size(); ++i) {
-                const Step& s = steps_[i];
-                if (skipped_.count(i)) continue;
-                if (s.id == land_step) {
-                    if (lands_ >= s.levels) continue;
-                    reached_ = std::max(reached_, i);
-                    if (buy_wood_land()) continue;
-                    auto [it, fresh] = waiting_since_.emplace(i, run()->bout());
-                    if (run()->bout() - it->second >= 3 * habits_.patience) skipped_.insert(i);
-                    return;
-                }
-                if (levels_of(shown_name(s.id)) >= s.levels) continue;
-                if (free_cells() <= habits_.reserve - 1) return;
-                reached_ = std::max(reached_, i);
-                const std::int64_t level = build_level(s);
-                if (level > 0 && build(s.id, level)) {
-                    waiting_since_.erase(i);
-                    any = true;
-                    break;
-                }
-                // The barracks is waited for: the processing plants make its fine materials.
-                if (s.id == barracks_id) return;
-                // Saves up for this step a while, then passes it by for good.
-                auto [it, fresh] = waiting_since_.emplace(i, run()->bout());
-                if (run()->bout() - it->second >= habits_.patience) {
-                    skipped_.insert(i);
-                    continue;
-                }
-                return;
-            }
-            if (!any) return;
-        }
-    }
-
-    // The fine wood and stone the next barracks step needs.
-    // Only once the build order has come to a barracks step.
-    std::int64_t fine_need() {
-        for (std::size_t i = 0; i < steps_.size() && i <= reached_; ++i) {
-            const Step& s = steps_[i];
-            if (s.id != barracks_id || levels_of(shown_name(s.id)) >= s.levels) continue;
-            return std::min<std::int64_t>(5 * (std::int64_t{1} << (s.top - 1)), run()->max_source());
-        }
-        return 0;
-    }
-
-    void manage_processing() {
-        const std::int64_t need = fine_need();
-        const std::pair<std::int64_t, std::int64_t> plants[] = {{timber_works_id, run()->advanced_wood()},
-                                                                {stone_works_id, run()->advanced_stone()}};
-        for (const auto& [id, have] : plants) {
-            if (finished()) return;
-            const std::string name = shown_name(id);
-            const bool wanted = need > have;
-            if (wanted && count_named(name) == 0) {
-                if (free_cells() > habits_.reserve - 1) {
-                    const std::int64_t level = affordable(id, 2);
-                    if (level > 0) build(id, level);
-                }
-            } else if (!wanted) {
-                for (const auto& p : board()) {
-                    if (p.m->name != name) continue;
-                    cmd("select " + at(p.c));
-                    cmd("delete");
-                    answer_questions();
-                    ++result_.actions["demolish"];
-                    break;
-                }
-            }
-        }
-    }
-
-    // Taps what makes soldiers and goods: the barracks whenever its fine food is
-    // there, the training ground when an enemy stands that no soldier or engine beats.
-    void recruit() {
+    // An enemy that no soldier outside the cavalry chain beats alone.
+    bool threatened_by_others() {
+        double best = 0, worst = 0;
         for (const auto& p : board()) {
-            if (finished() || free_cells() < 1) return;
-            if (p.m->name == "军营") {
-                const auto before = run()->module_cell_dic.size();
-                cmd("click " + at(p.c));
-                if (run() && run()->module_cell_dic.size() > before) ++result_.actions["elite"];
-            }
+            if (p.m->is_enemy())
+                worst = std::max(worst, life_of(p.m));
+            else if (is_soldier(p.m) && p.m->name != "精锐" && p.m->name != "精锐-骑")
+                best = std::max(best, static_cast<double>(p.m->cp));
         }
-        // Recruits merge up, and a merge restores full power: food in surplus becomes recruits.
-        const bool threat = threatened();
-        for (const auto& p : board()) {
-            if (p.m->name != "训练场") continue;
-            for (int i = 0; i < 8 && !finished(); ++i) {
-                GameMainData* r = run();
-                // Low recruits cost cells and food the cavalry chain needs; only a grown ground recruits from
-                // surplus.
-                const bool surplus = habits_.plan == Plan::economy && p.m->level >= 3 &&
-                                     r->cereal() >= r->max_source() * 6 / 10;
-                if (!(threat || surplus) || free_cells() < (threat ? 1 : habits_.reserve)) return;
-                const auto before = r->module_cell_dic.size();
-                cmd("click " + at(p.c));
-                if (!run() || run()->module_cell_dic.size() <= before) return;
-                ++result_.actions["recruit"];
-                for (int k = 0; k < 6 && merge_once(habits_.reserve,
-                                                    [this](const ModulePtr& m) { return merge_policy(m); });
-                     ++k) {
-                }
-            }
-            return;
+        return worst > best;
+    }
+
+    // Soldiers first: what they lose in a fight comes back by recovery. Stone then
+    // goes on the enemies that no soldier beats alone (while stone is saved for
+    // land, only on a threat to the territory). Wearing an enemy down costs as
+    // much power as it has life, so soldiers do it only when the territory is in danger.
+    void defend() {
+        auto spare = [this](const ModulePtr& m) { return spare_for_fights(m); };
+        for (int i = 0; i < 16 && !finished() && fight_once(spare, false); ++i) {
+        }
+        for (int i = 0; i < 6 && !finished() && (!saving_land_ || threatened_by_others()) && shoot_once(true);
+             ++i) {
+        }
+        GameMainData* r = run();
+        const bool danger = free_cells() == 0 || static_cast<double>(r->hp()) < 0.6 * r->max_hp();
+        for (int i = 0; i < 16 && !finished() && fight_once(spare, danger); ++i) {
         }
     }
 
@@ -625,19 +309,484 @@ class StrongBot : public Player {
         return worst > best;
     }
 
+    bool enemies_about() {
+        for (const auto& m : run()->enemy_arr)
+            if (m && m->is_enemy()) return true;
+        for (const auto& [key, m] : run()->module_cell_dic)
+            if (m && m->is_enemy()) return true;
+        return false;
+    }
+
+    // Enemies that wait in the queue strike every bout and cannot be fought: with
+    // the board full, the smallest producer or a leftover recruit makes room.
+    void unclog() {
+        GameMainData* r = run();
+        bool waiting = false;
+        for (const auto& m : r->enemy_arr) waiting = waiting || (m && m->is_enemy());
+        // No room either for enemies to come or for the soldiers that would fight them.
+        if (free_cells() > 0 || !(waiting || threatened_by_others())) return;
+        const Placed* pick = nullptr;
+        auto b = board();
+        for (const auto& p : b) {
+            if (p.m->only_one || p.m->is_enemy() || p.m->name == "精锐-骑") continue;
+            const bool producer = p.m->name == "农田" || p.m->name == "伐木场" || p.m->name == "采石场";
+            const bool spare = p.m->name == "新兵" || p.m->type == "杂物" ||
+                               (producer && count_named(p.m->name) > 1);
+            if (!spare) continue;
+            if (!pick || p.m->level < pick->m->level) pick = &p;
+        }
+        if (!pick) return;
+        if (is_soldier(pick->m) && current_battle() && attack(*pick) != "refused") return;
+        demolish(pick->c);
+    }
+
+    // Taps the barracks whenever its fine food is there, and the training ground
+    // when an enemy stands that no soldier beats alone.
+    void recruit() {
+        for (const auto& p : board()) {
+            if (finished() || free_cells() < 2) break;
+            if (p.m->name != "军营") continue;
+            for (int i = 0; i < 4 && free_cells() >= 2; ++i) {
+                const auto before = run()->module_cell_dic.size();
+                click(p.c);
+                if (!run() || run()->module_cell_dic.size() <= before) break;
+                ++result_.actions["elite"];
+                merge_all();
+            }
+        }
+        // Food beyond what the chain eats becomes recruits, which merge up; a full
+        // store first of all.
+        auto surplus = [this] {
+            GameMainData* r = run();
+            const bool spare = r->cereal() >= r->max_source() * 8 / 10;
+            return spare && free_cells() > (enemies_about() ? 1 : habits_.reserve);
+        };
+        GameMainData* r = run();
+        // A small enemy that no soldier beats is worth a few recruits; a big one
+        // only when the territory suffers.
+        const double threat = threat_life();
+        const bool danger = threat > 0 && (threat <= 4.0 * static_cast<double>(recruit_cp(highest(training))) ||
+                                           static_cast<double>(r->hp()) < 0.8 * r->max_hp());
+        if (!danger && !surplus()) return;
+        for (const auto& p : board()) {
+            if (p.m->name != "训练场") continue;
+            for (int i = 0; i < 8 && !finished() && (danger || surplus()) && free_cells() >= 1;
+                 ++i) {
+                const auto before = run()->module_cell_dic.size();
+                click(p.c);
+                if (!run() || run()->module_cell_dic.size() <= before) return;
+                ++result_.actions["recruit"];
+                merge_all();
+            }
+            return;
+        }
+    }
+
+    // A board short of free cells sends its small spare recruits against the
+    // stage: their power counts there, and their cells take the next wave.
+    void relieve() {
+        BattlesPtr stage = current_battle();
+        if (!stage) return;
+        const double def = 30.0 * static_cast<double>(stage->entry("坚固"));
+        for (int i = 0; i < 4 && !finished() && free_cells() < habits_.reserve; ++i) {
+            const Placed* weakest = nullptr;
+            std::int64_t soldiers = 0;
+            auto b = board();
+            for (const auto& p : b) {
+                if (!is_soldier(p.m)) continue;
+                ++soldiers;
+                if (p.m->name == "新兵" && static_cast<double>(p.m->cp) > def + 1 &&
+                    (!weakest || p.m->cp < weakest->m->cp))
+                    weakest = &p;
+            }
+            if (!weakest || soldiers < 2) return;
+            const std::string res = attack(*weakest);
+            if (res == "refused" || res == "no_damage") return;
+        }
+    }
+
+    static std::int64_t recruit_food(std::int64_t level) {
+        static const std::int64_t t[] = {10, 10, 19, 36, 68, 128, 240, 455, 870, 1690};
+        return t[std::clamp<std::int64_t>(level, 0, 9)];
+    }
+
+    // A training ground recruits at its own level, and a second of the same level
+    // merges into it: grown while the farms can feed the next level's recruits.
+    void grow_training_ground() {
+        const std::int64_t level = highest(training);
+        if (level == 0 || level >= 5 || count_of(training) > 1 || free_cells() <= habits_.reserve) return;
+        if (run()->bout() < 25 && !threatened_by_others()) return;
+        if (recruit_food(level + 1) > run()->max_source() ||
+            recruit_food(level + 1) > 3 * std::max<std::int64_t>(1, output_of(farm) - chain_food(chain_level())))
+            return;
+        Budget b = budget();
+        if (want(b, training, level, false)) ++result_.actions["training ground"];
+    }
+
+    // ---- stages ---------------------------------------------------------------
+
+    // Stage damage stays until the stage falls, and the soldier whose attack beats
+    // the stage stays on the board. So when the soldiers beat the stage, the weaker
+    // go first and the strongest lands the last blow. Before that, cavalry wears
+    // the stage down from the plan's bout on, keeping a few home while enemies stand.
+    void attack_stage() {
+        BattlesPtr stage = current_battle();
+        if (!stage || !run()) return;
+        const double def = 30.0 * static_cast<double>(stage->entry("坚固"));
+        std::vector<Placed> soldiers;
+        for (const auto& p : board())
+            if (!p.m->is_enemy() && is_soldier(p.m) && static_cast<double>(p.m->cp) > def + 1)
+                soldiers.push_back(p);
+        if (soldiers.empty()) return;
+        std::sort(soldiers.begin(), soldiers.end(),
+                  [](const Placed& x, const Placed& y) { return x.m->cp < y.m->cp; });
+        const double left = stage->power(run()->bout()) - stage->sub_cp;
+        double total = 0;
+        for (const auto& s : soldiers) total += static_cast<double>(s.m->cp) - def;
+        const double strongest = static_cast<double>(soldiers.back().m->cp) - def;
+
+        if (total > left * habits_.margin || (total > left && current_is_last())) {
+            for (std::size_t i = 0; i + 1 < soldiers.size(); ++i) {
+                if (finished() || current_battle() != stage) return;
+                if (stage->power(run()->bout()) - stage->sub_cp < strongest) break;
+                const std::string res = attack(soldiers[i]);
+                if (res == "beaten" || res == "won" || res == "refused") return;
+            }
+            if (!finished() && current_battle() == stage) attack(soldiers.back());
+            return;
+        }
+        if (run()->bout() < habits_.attack_from || stage->entry("修复") > 2) return;
+        std::vector<Placed> cavalry;
+        for (const auto& s : soldiers)
+            if (s.m->name == "精锐-骑") cavalry.push_back(s);
+        // The strongest stay home while enemies stand that nothing else beats.
+        std::size_t keep = threatened_by_others() ? static_cast<std::size_t>(habits_.keep_home) : 0;
+        for (std::size_t i = 0; i + keep < cavalry.size(); ++i) {
+            if (finished() || current_battle() != stage) return;
+            const std::string res = attack(cavalry[i]);
+            if (res == "beaten" || res == "won" || res == "refused") return;
+        }
+    }
+
+    bool current_is_last() {
+        GameMainData* r = run();
+        if (!r) return false;
+        std::int64_t unbeaten = 0;
+        const auto n = std::min<std::size_t>(
+            static_cast<std::size_t>(std::max<std::int64_t>(0, r->battles_num)), r->battles_arr.size());
+        for (std::size_t i = 0; i < n; ++i)
+            unbeaten += r->battles_arr[i] && !r->battles_arr[i]->by_flag ? 1 : 0;
+        return unbeaten == 1;
+    }
+
+    // ---- the economy ----------------------------------------------------------
+
+    // The stores less what is saved for wanted things further up the list.
+    struct Budget {
+        std::int64_t wood = 0, stone = 0, cereal = 0, fine_wood = 0, fine_stone = 0;
+        // A store the cost does not ask for may stand below zero (saved for other things).
+        bool covers(const Cost& c, std::int64_t scale) const {
+            auto ok = [scale](std::int64_t have, std::int64_t cost) { return cost == 0 || have >= cost * scale; };
+            return ok(wood, c.wood) && ok(stone, c.stone) && ok(cereal, c.cereal) && ok(fine_wood, c.fine_wood) &&
+                   ok(fine_stone, c.fine_stone);
+        }
+        void take(const Cost& c, std::int64_t scale) {
+            wood -= c.wood * scale;
+            stone -= c.stone * scale;
+            cereal -= c.cereal * scale;
+            fine_wood -= c.fine_wood * scale;
+            fine_stone -= c.fine_stone * scale;
+        }
+    };
+
+    Budget budget() {
+        GameMainData* r = run();
+        return {r->wood(), r->stone(), r->cereal(), r->advanced_wood(), r->advanced_stone()};
+    }
+
+    std::int64_t highest(std::int64_t id) {
+        std::int64_t top = 0;
+        for (const auto& [key, m] : run()->module_cell_dic)
+            if (m && m->name == kind(id).name) top = std::max(top, m->level);
+        return top;
+    }
+
+    std::int64_t count_of(std::int64_t id) { return count_named(kind(id).name); }
+
+    std::int64_t levels_of(std::int64_t id) {
+        std::int64_t n = 0;
+        for (const auto& [key, m] : run()->module_cell_dic)
+            if (m && m->name == kind(id).name) n += m->level;
+        return n;
+    }
+
+    // Production per bout of the basic producers of one kind.
+    std::int64_t output_of(std::int64_t id) {
+        std::int64_t n = 0;
+        for (const auto& [key, m] : run()->module_cell_dic)
+            if (m && m->name == kind(id).name) n += ToolManager::get_pro_num_by_level(m->level);
+        return n;
+    }
+
+    // Builds `id` at `level` when the budget and the room allow; otherwise, with
+    // `save`, keeps its cost out of the budget for what comes later in the turn.
+    bool want(Budget& b, std::int64_t id, std::int64_t level, bool save, std::int64_t room = -1) {
+        const Kind& k = kind(id);
+        const std::int64_t scale = std::int64_t{1} << (level - 1);
+        if (room < 0) room = habits_.reserve;
+        if (b.covers(k.cost, scale)) {
+            // Producers fill the board; what the plan wants more takes the place of the smallest.
+            if (save && free_cells() < std::max(level, room + 1) && free_cells() + 1 >= std::max(level, room + 1))
+                evict_producer();
+            if (free_cells() >= std::max(level, room + 1) && build(id, level)) {
+                b = budget();
+                return true;
+            }
+        }
+        if (save) b.take(k.cost, scale);
+        return false;
+    }
+
+    // Demolishes the lowest producer whose kind keeps another.
+    void evict_producer() {
+        const Placed* low = nullptr;
+        auto b = board();
+        for (const auto& p : b) {
+            if (p.m->name != "农田" && p.m->name != "伐木场" && p.m->name != "采石场") continue;
+            if (count_named(p.m->name) <= 2) continue;
+            if (!low || p.m->level < low->m->level) low = &p;
+        }
+        if (low && low->m->level <= 3) demolish(low->c);
+    }
+
+    // The highest level at most `top` that the budget and the room allow; 0 when none.
+    std::int64_t affordable(const Budget& b, std::int64_t id, std::int64_t top) {
+        for (std::int64_t level = top; level >= 1; --level)
+            if (b.covers(kind(id).cost, std::int64_t{1} << (level - 1)) &&
+                free_cells() >= std::max(level, habits_.reserve + 1))
+                return level;
+        return 0;
+    }
+
+    // Food a chain at food-street level `s` eats each bout: the street and a horse farm a level below.
+    static std::int64_t chain_food(std::int64_t s) {
+        return s <= 0 ? 0 : processing_input(s) + processing_input(std::max<std::int64_t>(s - 1, 1));
+    }
+
+    // The food street's level the farms can feed now; 0 before the plan's bout.
+    std::int64_t chain_level() {
+        GameMainData* r = run();
+        if (r->bout() < habits_.chain_bout) return 0;
+        const std::int64_t food = output_of(farm);
+        // Food standing near its cap is more than the chain eats today.
+        const bool surplus = r->cereal() >= r->max_source() * 8 / 10;
+        std::int64_t s = 0;
+        for (std::int64_t l = 2; l <= habits_.top_chain; ++l)
+            if ((chain_food(l) + 6 <= food || (surplus && l <= std::max<std::int64_t>(2, highest(food_street) + 1))) &&
+                r->max_source() >= 10 * (std::int64_t{1} << (l - 1)))
+                s = l;
+        // A chain once started keeps its level: its buildings stand.
+        return std::max(s, highest(food_street));
+    }
+
+    // A chain building at `level`: built when missing or lower, the lower one then removed.
+    // A level-L build asks for L free cells, a merge for none: a standing chain
+    // building rises one level at a time, by a second one of its level dropped on it.
+    void want_chain(Budget& b, std::int64_t id, std::int64_t level) {
+        const std::int64_t have = highest(id);
+        if (level <= 0 || have >= level) return;
+        if (have == 0) {
+            want(b, id, level, true);
+            return;
+        }
+        const auto before = board();
+        if (!want(b, id, have, true, 1)) return;
+        const Placed* old = nullptr;
+        const Placed* fresh = nullptr;
+        auto now = board();
+        for (const auto& p : now) {
+            if (p.m->name != kind(id).name || p.m->level != have) continue;
+            const bool existed = std::any_of(before.begin(), before.end(), [&](const Placed& o) { return o.m == p.m; });
+            (existed ? old : fresh) = &p;
+        }
+        if (old && fresh && drop(fresh->c, old->c).data.value("result", "") == "merge")
+            ++result_.actions["chain merge"];
+    }
+
+    void develop() {
+        GameMainData* r = run();
+        const std::int64_t bout = r->bout();
+        Budget b = budget();
+
+        // A small warehouse early: land costs the whole of a store at the first cap.
+        if (bout >= habits_.land_bout - 3 && count_of(warehouse) == 0) want(b, warehouse, 2, true);
+        // Land first: it is cheap only at first, and every later plan needs the room.
+        saving_land_ = false;
+        if (lands_ < habits_.lands && (bout >= habits_.land_bout + 10 ||
+                                         (bout >= habits_.land_bout && free_cells() <= habits_.reserve + 3))) {
+            const std::int64_t price = tools().resoule_expansion_price(r->resoule_exchange_expansion_num);
+            if (price <= r->max_source()) {
+                if (b.wood >= price && b.stone >= price) {
+                    buy_land(land);
+                    b = budget();
+                } else if (b.wood >= price * 6 / 10 && b.stone >= price * 6 / 10) {
+                    // The last stretch is saved for; before that the stores grow the economy.
+                    b.wood -= price;
+                    b.stone -= price;
+                    saving_land_ = true;
+                }
+            }
+        }
+        if (r->gold() >= tools().gold_expansion_price(r->gold_exchange_expansion_num)) buy_land(gold_land);
+
+        if (bout >= 3 && count_of(training) == 0) want(b, training, 1, true, 1);
+        if (bout >= 12 && count_of(catapult) < 1) want(b, catapult, 1, true, 1);
+
+        // The cavalry chain: a food street and a horse farm a level below it, a barracks.
+        const std::int64_t s = chain_level();
+        if (s > 0) {
+            // Barracks first, then the street that feeds it, then the horses: a horse
+            // with no elite to carry only takes a cell.
+            if (count_of(barracks) > 0) want_chain(b, food_street, s);
+            if (count_of(barracks) > 0 && count_of(food_street) > 0)
+                want_chain(b, horse_farm, std::max<std::int64_t>(1, s - 1));
+            if (count_of(barracks) == 0) {
+                const std::int64_t need = 5 * (std::int64_t{1} << (habits_.barracks - 1));
+                if (r->advanced_wood() >= need && r->advanced_stone() >= need) {
+                    want(b, barracks, habits_.barracks, true);
+                } else {
+                    // Plants of level 2 make the fine materials in a few bouts.
+                    for (std::int64_t id : {timber_works, stone_works})
+                        if (count_of(id) == 0 && !want(b, id, 2, false)) want(b, id, 1, true);
+                }
+            }
+        }
+        // The processing plants eat wood and stone: they stand only while the barracks is missing.
+        if (count_of(barracks) > 0)
+            for (const auto& p : board())
+                if (p.m->name == kind(timber_works).name || p.m->name == kind(stone_works).name)
+                    demolish(p.c);
+
+        // Defence: engines turn stone into damage, a clinic heals every soldier each bout.
+        if (bout >= 14 && count_of(clinic) < 1) want(b, clinic, 1, true);
+        // Engines come in pairs of level 2 where the stone allows: more damage per cell.
+        if ((bout >= 35 || (bout >= 15 && threat_life() >= 100)) && levels_of(catapult) < habits_.catapults &&
+            !want(b, catapult, 2, false))
+            want(b, catapult, 1, true);
+        if (bout >= 30 && count_of(clinic) < habits_.clinics) want(b, clinic, 1, false);
+        if (habits_.school && bout >= 15 && count_of(school) == 0) want(b, school, 1, false);
+
+        // Stores that stand at their cap waste the bout's production: a warehouse.
+        const std::int64_t cap = r->max_source();
+        // Up to what the level-5 buildings and the next land cost; past that, full
+        // stores call for other producers, not more room.
+        const std::int64_t cap_goal =
+            lands_ < habits_.lands && r->resoule_exchange_expansion_num == 1 ? 420 : 170;
+        if ((r->wood() >= cap * 9 / 10 || r->stone() >= cap * 9 / 10) && cap < cap_goal) {
+            const std::int64_t level = affordable(b, warehouse, 4);
+            if (level >= 2 && build(warehouse, level)) b = budget();
+        }
+
+        grow_training_ground();
+        b = budget();
+        grow(b);
+    }
+
+    // More producers, or bigger ones in the place of small ones. Each kind's
+    // output is weighted by how far it lags its need and how empty its store is;
+    // the move that adds most weighted output for what the budget holds wins.
+    void grow(Budget& b) {
+        GameMainData* r = run();
+        // Food for the chain a level above today's, and a wood and stone need that grows with the run.
+        const std::int64_t s = chain_level();
+        const double eat =
+            static_cast<double>(chain_food(std::min(std::max<std::int64_t>(s + 1, 2), habits_.top_chain)));
+        const double food_need = std::max(eat + 10.0, 20.0);
+        // Farms are built of wood and stone: their need follows the food need.
+        const double other = 5.0 + static_cast<double>(r->bout()) / 6.0 + 0.4 * food_need;
+        const std::array<std::int64_t, 3> ids{farm, lumber, quarry};
+        const std::array<double, 3> needs{food_need, other, other};
+        for (int round = 0; round < 4 && !finished(); ++round) {
+            const double cap = static_cast<double>(r->max_source());
+            const std::array<double, 3> stores{static_cast<double>(r->cereal()), static_cast<double>(r->wood()),
+                                               static_cast<double>(r->stone())};
+            std::array<double, 3> weight{};
+            for (std::size_t i = 0; i < 3; ++i)
+                weight[i] = needs[i] / (static_cast<double>(output_of(ids[i])) + 3.0) *
+                            (1.0 - 0.8 * std::min(1.0, stores[i] / cap));
+            // Food is for soldiers: a build that costs food leaves what the chain eats.
+            Budget spend = b;
+            spend.cereal -= chain_food(s) * 2;
+            const std::int64_t cells = r->wide() * r->long_();
+            // Producers keep to about half the board: the rest is for the chain, the
+            // engines, the soldiers and the waves. Past that they grow by replacement.
+            const bool room = producers() * 100 < cells * habits_.producer_share && free_cells() > habits_.reserve;
+            // The producer a replacement would remove: the least weighted output, its kind keeping one.
+            const Placed* victim = nullptr;
+            double victim_value = 0;
+            auto placed = board();
+            for (const auto& p : placed)
+                for (std::size_t i = 0; i < 3; ++i)
+                    if (p.m->name == kind(ids[i]).name && count_of(ids[i]) > 1) {
+                        const double v = static_cast<double>(ToolManager::get_pro_num_by_level(p.m->level)) * weight[i];
+                        if (!victim || v < victim_value) victim = &p, victim_value = v;
+                    }
+            // A kind whose store stands at its cap may give way to one whose store runs
+            // dry; farms never do: food at its cap is the chain's next level.
+            auto glut = [&](const std::string& name) {
+                for (std::size_t k = 0; k < 3; ++k)
+                    if (kind(ids[k]).name == name) return k != 0 && stores[k] >= 0.9 * cap;
+                return false;
+            };
+            auto starved = [&](std::size_t k) { return stores[k] < 0.4 * cap; };
+            std::int64_t pick_id = 0, pick_level = 0;
+            bool replace = false;
+            double best = 0;
+            for (std::size_t i = 0; i < 3; ++i)
+                for (std::int64_t level = 5; level >= 1; --level) {
+                    if (!spend.covers(kind(ids[i]).cost, std::int64_t{1} << (level - 1))) continue;
+                    const double gain = static_cast<double>(ToolManager::get_pro_num_by_level(level)) * weight[i];
+                    if (room && free_cells() >= std::max(level, habits_.reserve + 1) && gain > best) {
+                        best = gain, pick_id = ids[i], pick_level = level, replace = false;
+                    } else if (!room && victim && free_cells() + 1 >= level &&
+                               (level >= victim->m->level + 2 || (glut(victim->m->name) && starved(i))) &&
+                               gain - victim_value > best) {
+                        best = gain - victim_value, pick_id = ids[i], pick_level = level, replace = true;
+                    }
+                }
+            if (pick_id == 0) return;
+            if (replace) {
+                demolish(victim->c);
+                ++result_.actions["replace"];
+            }
+            if (!build(pick_id, pick_level)) return;
+            ++result_.actions["grow"];
+            b = budget();
+        }
+    }
+
+    std::int64_t producers() { return count_of(farm) + count_of(lumber) + count_of(quarry); }
+
+    void buy_land(std::int64_t id) {
+        const auto before = run()->wide() * run()->long_();
+        act(cmd::Build{id, 1});
+        if (!run() || run()->wide() * run()->long_() <= before) return;
+        if (id == land) ++lands_;
+        ++result_.builds["开拓土地"];
+    }
+
+    // ---- side systems ---------------------------------------------------------
+
     // Draws whenever the price is met; the option that helps the plan most.
     void draw_knowledge() {
+        if (run()->knowledge() < knowledge_price(*run())) return;  // the price the screen shows
         auto price = cmd("knowledge");
         if (!price.ok || !run() || run()->knowledge() < price.data.value("price", std::int64_t{50})) return;
         auto r = cmd("knowledge draw");
         if (!r.ok || refused()) return;
-        static const std::vector<std::string> rush{"士兵战力",   "农田资源",   "战力成长",
-                                                   "资源上限",   "生命回复",   "战力恢复",
-                                                   "采石场资源", "伐木场资源", "生命上限"};
-        static const std::vector<std::string> eco{"农田资源",   "资源上限",   "士兵战力",
-                                                  "采石场资源", "伐木场资源", "生命回复",
-                                                  "战力成长",   "战力恢复",   "生命上限"};
-        const auto& liked = habits_.plan == Plan::cavalry ? rush : eco;
+        static const std::vector<std::string> liked{"农田资源",   "士兵战力",   "资源上限",
+                                                    "战力成长",   "采石场资源", "伐木场资源",
+                                                    "生命回复",   "战力恢复",   "生命上限"};
         std::size_t pick = 1, best = liked.size();
         const auto offers = r.data.value("offers", std::vector<std::string>{});
         for (std::size_t i = 0; i < offers.size(); ++i)
@@ -648,15 +797,6 @@ class StrongBot : public Player {
                 }
         if (cmd("knowledge take " + std::to_string(pick)).ok) ++result_.actions["knowledge"];
         cmd("knowledge close");
-    }
-
-    // Knowledge beyond the next draw goes into research while the institute has
-    // not reached the level that strengthens siege engines.
-    void research() {
-        GameMainData* r = run();
-        if (!r || habits_.plan != Plan::economy || r->knowledge() < 250) return;
-        if (!r->one_only_dic.contains("研究院")) return;
-        if (cmd("build 47 1").ok && !refused()) ++result_.actions["research"];
     }
 
     // Gold buys what grows the territory; a closed shop refuses and costs nothing.
@@ -683,7 +823,7 @@ class StrongBot : public Player {
         }
         if (pick == 0) return;
         const auto gold = run()->gold();
-        cmd("buy gold " + std::to_string(pick));
+        act(cmd::Buy{cmd::ShopKind::gold, static_cast<std::int64_t>(pick)});
         if (run() && run()->gold() < gold) ++result_.actions["buy"];
     }
 
@@ -692,10 +832,9 @@ class StrongBot : public Player {
     void work_orders() {
         GameMainData* r = run();
         if (!r || !r->one_only_dic.contains("商会") || r->order_arr.empty()) return;
-        if (count_named("工坊") == 0) {
-            if (run()->bout() >= 12 && free_cells() > habits_.reserve + 1 && r->wood() >= 30 &&
-                r->stone() >= 30)
-                build(31, 1);
+        if (count_of(workshop) == 0) {
+            if (r->bout() >= 12 && free_cells() > habits_.reserve + 1 && r->wood() >= 30 && r->stone() >= 30)
+                build(workshop, 1);
             return;
         }
         // The crate kind the first order asks for, and the store it costs.
@@ -709,13 +848,13 @@ class StrongBot : public Player {
             if (m && m->name.rfind("成箱的", 0) == 0) ++crates;
         for (const auto& p : board()) {
             if (p.m->name != "工坊" || finished()) continue;
-            for (int i = 0; i < 3 && want && p.m->remark != want; ++i) cmd("hold " + at(p.c) + " 0.6");
+            for (int i = 0; i < 3 && want && p.m->remark != want; ++i) act(cmd::Hold{p.c, 600});
             const std::int64_t store = p.m->remark == "食物"   ? r->cereal()
                                        : p.m->remark == "木材" ? r->wood()
                                                                : r->stone();
             if (crates < 4 && free_cells() > habits_.reserve && store > r->max_source() * 6 / 10) {
                 const auto before = r->module_cell_dic.size();
-                cmd("click " + at(p.c));
+                click(p.c);
                 if (run() && run()->module_cell_dic.size() > before) ++result_.actions["crate"];
             }
             break;
@@ -724,12 +863,8 @@ class StrongBot : public Player {
     }
 
     Habits habits_;
-    std::vector<Step> steps_;
-    bool started_ = false;
     std::int64_t lands_ = 0;
-    std::size_t reached_ = 0;  // the furthest build step tried
-    std::set<std::size_t> skipped_;
-    std::map<std::size_t, std::int64_t> waiting_since_;
+    bool saving_land_ = false;
 };
 
 }  // namespace

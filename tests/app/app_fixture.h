@@ -14,10 +14,10 @@
 
 #include "app/app.h"
 #include "app/app_window.h"
+#include "app/platform/overlays.h"
 #include "app/screens/main_page.h"
 #include "app/widgets/cell_view.h"
 #include "app/widgets/game_top.h"
-#include "app/widgets/overlays.h"
 #include "core/modules/registry.h"
 #include "core/systems/run_start.h"
 

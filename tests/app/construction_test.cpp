@@ -1,5 +1,5 @@
 // The construction screen opened from the bottom bar: categories, levels, building.
-#include "app/screens/construction_page.h"
+#include "app/screens/pages/construction_page.h"
 #include "app_fixture.h"
 
 using namespace fief;

@@ -1,6 +1,7 @@
 // The board's gestures through real press, move and release events on the window.
 #include "app_fixture.h"
 #include "core/modules/module.h"
+#include "core/rules/gestures.h"
 
 using namespace fief;
 using namespace fief::app;
@@ -34,7 +35,8 @@ class GestureTest : public QObject {
     Q_OBJECT
   private slots:
     void tap_selects_and_second_tap_clicks();
-    void slow_press_selects_without_frame();
+    void slow_press_selects_with_its_frame();
+    void description_follows_the_selected_module();
     void long_press_repeats();
     void drag_threshold();
     void drop_moves_merges_swaps_fights();
@@ -97,17 +99,42 @@ void GestureTest::tap_selects_and_second_tap_clicks() {
     QCOMPARE(other->clicks, 0);
 }
 
-void GestureTest::slow_press_selects_without_frame() {
+void GestureTest::slow_press_selects_with_its_frame() {
     AppWorld w;
     w.empty_board();
     auto probe = std::make_shared<Probe>("探针", 5);
     w.place(0, 0, probe);
     CellView* v = w.view(0, 0);
     w.tap(v, 200);
-    QVERIFY(!v->selected());
+    // Selected, so the frame says that a tap here now uses the module.
     QCOMPARE(w.s().game.now_select_cell, v->cell());
+    QVERIFY(v->selected());
     w.tap(v, 200);
     QCOMPARE(probe->clicks, 0);
+    w.tap(v, 50);
+    QCOMPARE(probe->clicks, 1);
+}
+
+void GestureTest::description_follows_the_selected_module() {
+    AppWorld w;
+    w.empty_board();
+    auto probe = std::make_shared<Probe>("探针", 5);
+    w.place(1, 1, probe);
+    w.tap(w.view(1, 1), 50);
+    QCOMPARE(w.main()->desc_label()->text(), QString("探针 LV1/5 \n "));
+    // A bout changes the module's figures: the panel shows them, not the ones of the tap.
+    probe->level = 3;
+    w.main()->next_bout_button()->click();
+    w.settle();
+    QCOMPARE(w.main()->desc_label()->text(), QString("探针 LV3/5 \n "));
+    probe->max_level = 9;
+    w.view(1, 1)->cell()->update_data.emit();
+    QCOMPARE(w.main()->desc_label()->text(), QString("探针 LV3/9 \n "));
+    // Once nothing is selected the panel does not keep an old module's text.
+    clear_selection();
+    w.main()->next_bout_button()->click();
+    w.settle();
+    QVERIFY(!w.main()->desc_label()->isVisible());
 }
 
 void GestureTest::long_press_repeats() {
@@ -151,7 +178,8 @@ void GestureTest::drag_threshold() {
     w.settle();
     QCOMPARE(starts, 0);
     QCOMPARE(w.view(2, 1)->cell()->data, ModulePtr(probe));
-    QVERIFY(!v->selected());  // moved too far for a tap
+    // Moved too far for a tap: selected (with its frame), nothing used.
+    QCOMPARE(v->selected(), w.s().game.now_select_cell == v->cell());
     QCOMPARE(probe->clicks, 0);
     // The view glides back to its cell.
     QVERIFY(v->pos() != home);
@@ -248,6 +276,7 @@ void GestureTest::drag_away_leaves_nothing_selected() {
     w.release(c + QPoint(2, 0));
     w.settle();
     QCOMPARE(w.s().game.now_select_cell, w.view(0, 0)->cell());
+    QVERIFY(w.view(0, 0)->selected());
     w.tap(w.view(0, 0), 50);
     QCOMPARE(b->clicks, 1);
 }

@@ -1,11 +1,12 @@
 // Nothing a player must read or press is cut off: every screen and panel, at
 // the default window and at the smallest supported one.
 #include <QAbstractScrollArea>
+#include <QScrollArea>
 #include <QScrollBar>
 
-#include "app/screens/construction_page.h"
 #include "app/screens/intensify_page.h"
 #include "app/screens/outer_pages.h"
+#include "app/screens/pages/construction_page.h"
 #include "app_fixture.h"
 
 using namespace fief;
@@ -60,6 +61,7 @@ void LayoutTest::screens_fit_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("default") << QSize(450, 800);
     QTest::newRow("smallest") << QSize(360, 640);
+    QTest::newRow("large landscape") << QSize(1200, 1000);
 }
 
 void LayoutTest::screens_fit() {
@@ -81,11 +83,28 @@ void LayoutTest::screens_fit() {
     w.win().page<SettingPage>()->deleteLater();
     w.s().game.open_page("home/intensify_page");
     check("intensify");
+    {
+        // The cards fill the strip's width in whole columns; a drag scrolls it, no bar shows.
+        auto* screen = w.win().page<IntensifyScreen>();
+        w.settle();
+        const QWidget* strip = screen->strip()->viewport();
+        QVERIFY(!screen->strip()->horizontalScrollBar()->isVisible());
+        QVERIFY(!screen->items().empty());
+        for (IntensifyItem* item : screen->items()) {
+            const QRect r(item->mapTo(strip, QPoint(0, 0)), item->size());
+            if (r.left() < strip->width())
+                QVERIFY2(r.right() < strip->width(), qPrintable(item->label() + " cut at the strip's edge"));
+        }
+    }
     w.win().page<IntensifyScreen>()->deleteLater();
     w.settle();
 
     w.start_run(7);
     check("main");
+    // A wide window keeps the screen a centred column.
+    const QRect column = w.main()->geometry();
+    QVERIFY(column.width() <= AppWindow::kMaxContentWidth);
+    QCOMPARE(column.center().x(), w.win().rect().center().x());
     w.s().game.ask("检测到有存档，是否加载存档", [](bool) {});
     check("question");
     w.overlay<AskOverlay>()->answer(false);

@@ -2,6 +2,8 @@
 #include <QGraphicsOpacityEffect>
 #include <QMessageBox>
 
+#include "app/screens/intensify_page.h"
+#include "app/screens/outer_pages.h"
 #include "app_fixture.h"
 
 using namespace fief;
@@ -15,6 +17,10 @@ class OverlayTest : public QObject {
     void message_box_title_line();
     void question_answers_once();
     void close_request_on_main_screen_asks();
+    void escape_closes_the_topmost_and_asks_before_quitting();
+    void store_icons_say_their_name_on_a_press();
+    void settings_leave_only_a_run();
+    void a_notice_leaves_the_page_readable();
     void top_bar_fades_changes();
     void life_changes_and_flash();
 };
@@ -84,6 +90,139 @@ void OverlayTest::close_request_on_main_screen_asks() {
     w.settle();
     QVERIFY(w.win().isVisible());
     QVERIFY(!w.win().findChild<QMessageBox*>("quitDialog"));
+}
+
+void OverlayTest::escape_closes_the_topmost_and_asks_before_quitting() {
+    AppWorld w;
+    auto key = [&](Qt::Key k) {
+        QTest::keyClick(&w.win(), k);
+        w.settle();
+    };
+    auto quit_dialog = [&] { return w.win().findChild<QMessageBox*>("quitDialog"); };
+    // The home screen asks before quitting; cancelling keeps the game.
+    key(Qt::Key_Escape);
+    QVERIFY(quit_dialog());
+    QCOMPARE(quit_dialog()->text(), QString("确定要退出游戏吗？"));
+    quit_dialog()->button(QMessageBox::Cancel)->click();
+    w.settle();
+    QVERIFY(!quit_dialog());
+    // A page of the home screen goes back where it came from.
+    w.s().game.open_page("page/difficulty/difficulty_select_page");
+    key(Qt::Key_Back);
+    QVERIFY(!w.win().page<QWidget>() || !w.win().page<QWidget>()->isVisible());
+    QCOMPARE(w.win().scene_name(), std::string("home/home"));
+
+    // Offers that were paid for are not thrown away: the intensify draw waits for its choice.
+    w.s().game.set_gemstone(100);
+    w.s().game.open_page("home/intensify_page");
+    auto* intensify = w.win().page<IntensifyScreen>();
+    intensify->draw_button()->click();
+    w.settle();
+    QVERIFY(intensify->pick_panel()->isVisible());
+    key(Qt::Key_Escape);
+    QVERIFY(intensify->isVisible() && intensify->pick_panel()->isVisible());
+    intensify->pick_items()[0]->on_release();
+    w.settle();
+    QVERIFY(w.overlay<ErrorBox>());  // the upgrade's notice, closed first
+    key(Qt::Key_Escape);
+    QVERIFY(intensify->isVisible());
+    key(Qt::Key_Escape);
+    QVERIFY(!w.win().page<IntensifyScreen>() || !w.win().page<IntensifyScreen>()->isVisible());
+
+    w.start_run();
+    std::vector<bool> answers;
+    w.s().game.open_page("page/Construction/construction_page");
+    w.s().game.ask("是否删除农田", [&](bool a) { answers.push_back(a); });
+    // One press, one layer: the question is declined, the page below stays.
+    key(Qt::Key_Escape);
+    QCOMPARE(answers, std::vector<bool>{false});
+    QVERIFY(w.win().page<QWidget>() && w.win().page<QWidget>()->isVisible());
+    key(Qt::Key_Escape);
+    QVERIFY(!w.win().page<QWidget>() || !w.win().page<QWidget>()->isVisible());
+    w.s().game.show_message_box("正文", "标题");
+    w.s().game.show_error_message("资源不足");
+    key(Qt::Key_Back);
+    QVERIFY(!w.overlay<ErrorBox>());
+    QVERIFY(w.overlay<MessageOverlay>());
+    key(Qt::Key_Back);
+    QVERIFY(!w.overlay<MessageOverlay>());
+    w.s().game.open_page("music/setting_ui");
+    key(Qt::Key_Escape);
+    QVERIFY(!w.win().page<QWidget>() || !w.win().page<QWidget>()->isVisible());
+    QVERIFY(!quit_dialog());
+    // With nothing above it the main screen asks before the run is left.
+    key(Qt::Key_Escape);
+    QVERIFY(quit_dialog());
+    QVERIFY(w.main());
+    quit_dialog()->button(QMessageBox::Cancel)->click();
+    w.settle();
+    QVERIFY(w.main());
+}
+
+void OverlayTest::store_icons_say_their_name_on_a_press() {
+    AppWorld w;
+    w.start_run();
+    auto& run = *w.s().game.game_main_data;
+    run.set_cereal(34);
+    w.run_for(1000);
+    GameTop* top = w.main()->top();
+    for (auto [key, caption] : {std::pair{"cereal", "粮食：34"}, std::pair{"gemstone", "宝石：0"}}) {
+        QWidget* icon = top->store_cell(key);
+        QVERIFY(icon);
+        QTest::mousePress(icon, Qt::LeftButton, {}, QPoint(4, icon->height() / 2));
+        QTest::mouseRelease(icon, Qt::LeftButton, {}, QPoint(4, icon->height() / 2));
+        QVERIFY(w.overlay<ErrorBox>());
+        QCOMPARE(w.overlay<ErrorBox>()->text(), QString(caption));
+        w.overlay<ErrorBox>()->expire();
+        w.settle();
+    }
+}
+
+void OverlayTest::a_notice_leaves_the_page_readable() {
+    for (QSize size : {QSize(450, 800), QSize(360, 640)}) {
+        AppWorld w;
+        w.win().resize(size);
+        w.start_run();
+        w.s().game.game_main_data->set_knowledge(0);
+        w.s().game.open_page("page/Knowledge/knowledge_page");
+        w.settle();
+        QWidget* page = w.win().page<QWidget>();
+        QPushButton* draw = nullptr;
+        for (auto* b : page->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text().contains("抽取")) draw = b;
+        QVERIFY(draw);
+        draw->click();
+        w.settle();
+        ErrorBox* notice = w.overlay<ErrorBox>();
+        QVERIFY(notice);
+        QCOMPARE(notice->text(), QString("知识不足"));
+        for (auto* label : page->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty()) continue;
+            const QRect r(label->mapTo(&w.win(), QPoint(0, 0)), label->size());
+            QVERIFY2(!r.intersects(notice->geometry()), qPrintable(label->text() + " under the notice"));
+        }
+    }
+}
+
+void OverlayTest::settings_leave_only_a_run() {
+    AppWorld w;
+    w.s().game.open_page("music/setting_ui");
+    QVERIFY(w.win().page<SettingPage>()->home_button()->isHidden());
+    w.win().page<SettingPage>()->deleteLater();
+    w.settle();
+    w.start_run();
+    auto& run = *w.s().game.game_main_data;
+    run.set_wood(55);
+    w.s().game.open_page("music/setting_ui");
+    QPushButton* home = w.win().page<SettingPage>()->home_button();
+    QVERIFY(home->isVisible());
+    home->click();
+    w.settle();
+    QCOMPARE(w.win().scene_name(), std::string("home/home"));
+    // The run left this way is kept as it stood.
+    auto kept = w.s().save_game_manager.read_run_save();
+    QVERIFY(kept);
+    QCOMPARE(kept->wood(), std::int64_t{55});
 }
 
 void OverlayTest::top_bar_fades_changes() {

@@ -2,7 +2,7 @@
 // and how its controls and backdrop behave, driven by real presses.
 #include <QProgressBar>
 
-#include "app/screens/construction_page.h"
+#include "app/screens/pages/construction_page.h"
 #include "app/screens/pages/pages.h"
 #include "app_fixture.h"
 #include "core/systems/battles.h"

@@ -2,7 +2,7 @@
 // the construction list's prices, errors and drag scrolling.
 #include <QScrollBar>
 
-#include "app/screens/construction_page.h"
+#include "app/screens/pages/construction_page.h"
 #include "app/screens/pages/pages.h"
 #include "app_fixture.h"
 #include "core/game/main_controller.h"
@@ -132,8 +132,14 @@ void PagesTradeTest::shop_refresh_and_purchase() {
     // The name opens the details; a press on them hides them; the back button closes.
     for (auto* e : w.overlays<ErrorBox>()) e->expire();
     w.settle();
+    const QRect cards_before(page->card_names()[1]->mapTo(&w.win(), QPoint(0, 0)),
+                             page->card_names()[1]->size());
     w.press(w.centre(page->card_names()[1]));
     QVERIFY(page->detail_panel()->isVisible());
+    w.settle();
+    // The cards stay where the finger is.
+    QCOMPARE(QRect(page->card_names()[1]->mapTo(&w.win(), QPoint(0, 0)), page->card_names()[1]->size()),
+             cards_before);
     QCOMPARE(page->detail_panel()->text(),
              QString::fromStdString(shop_detail_text(*run.gold_shop->now_shop_data_list[1])));
     w.press(w.centre(page->detail_panel()));

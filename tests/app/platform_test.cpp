@@ -1,6 +1,10 @@
 // The desktop stand-ins: the local store keeps what it is told across starts
 // and never writes over a file it could not read.
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <fstream>
+
+#include "app/audio/music_manager.h"
 
 #include "app/screens/outer_pages.h"
 #include "app_fixture.h"
@@ -15,6 +19,7 @@ class PlatformTest : public QObject {
     void store_keeps_achievements_and_best_clears();
     void damaged_store_file_is_kept_aside();
     void achievements_view_names_levels();
+    void music_runs_only_when_audible_on_a_device();
 };
 
 void PlatformTest::store_keeps_achievements_and_best_clears() {
@@ -60,6 +65,28 @@ void PlatformTest::achievements_view_names_levels() {
     QVERIFY(lines.contains("⏱ custom_board：最快 90 回合"));  // an id of another build stays as it is
     QCOMPARE(leaderboard_title("leaderboard_level_x", w.s().item_manager.difficulty_dic),
              std::string("leaderboard_level_x"));
+}
+
+// Audio on: the music player is made only while a device exists and the music
+// can be heard; muting drops it and raising the volume makes it again.
+void PlatformTest::music_runs_only_when_audible_on_a_device() {
+    const bool device = !QMediaDevices::audioOutputs().isEmpty();
+    MusicManager music(std::filesystem::path(FIEF_SOURCE_ASSETS_DIR) / "sounds", true, 0);
+    QVERIFY(!music.music_running());  // no track yet
+    music.switch_BGM(QUrl::fromLocalFile(QStringLiteral(FIEF_SOURCE_ASSETS_DIR "/sounds/bgm.wav")).toString());
+    QCOMPARE(music.music_running(), device);
+    music.set_volume(MusicManager::BGM, 0);
+    QVERIFY(!music.music_running());
+    music.set_volume(MusicManager::BGM, 1);
+    music.set_volume(MusicManager::MASTER, 0);
+    QVERIFY(!music.music_running());
+    music.set_volume(MusicManager::MASTER, 0.5);
+    QCOMPARE(music.music_running(), device);
+    QCOMPARE(music.get_volume(MusicManager::BGM), 1.0);
+
+    MusicManager quiet(std::filesystem::path(FIEF_SOURCE_ASSETS_DIR) / "sounds", false, 0);
+    quiet.switch_BGM(QStringLiteral("file:///nowhere.wav"));
+    QVERIFY(!quiet.music_running());
 }
 
 QTEST_MAIN(PlatformTest)

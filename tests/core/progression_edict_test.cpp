@@ -3,6 +3,7 @@
 #include "core/fixture.h"
 #include "core/modules/advanced/advanced_buildings.h"
 #include "core/rules/gestures.h"
+#include "core/systems/edict.h"
 
 namespace fief::test {
 

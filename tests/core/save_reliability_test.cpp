@@ -38,6 +38,7 @@ OrderedJson& run_of(OrderedJson& doc) { return doc["data"]["saved_data"][0]; }
 struct DamageCase {
     const char* what;
     std::function<std::string(std::string)> damage;
+    const char* reason = "";  // a part of the refusal's text, where it says something particular
 };
 
 std::string edit(const std::string& text, const std::function<void(OrderedJson&)>& f) {
@@ -111,6 +112,45 @@ TEST(SaveReliability, DamagedOrHostileRunSavesAreRefusedAndLeftAsTheyWere) {
                  for (int i = 0; i < 10001; ++i) run_of(d)["order_arr"].push_back(OrderedJson::object());
              });
          }},
+        {"a finished run", [](std::string t) { return edit(t, [](OrderedJson& d) { run_of(d)["hp"] = 0; }); },
+         "finished"},
+        {"life below zero", [](std::string t) { return edit(t, [](OrderedJson& d) { run_of(d)["hp"] = -9.5; }); },
+         "finished"},
+        {"life beyond the bound", [](std::string t) { return edit(t, [](OrderedJson& d) { run_of(d)["hp"] = 2e12; }); },
+         "life"},
+        {"a negative life cap",
+         [](std::string t) { return edit(t, [](OrderedJson& d) { run_of(d)["max_hp"] = -5; }); }, "cap"},
+        {"a negative store cap",
+         [](std::string t) { return edit(t, [](OrderedJson& d) { run_of(d)["max_source"] = -5; }); }, "cap"},
+        {"negative gemstones of the run",
+         [](std::string t) { return edit(t, [](OrderedJson& d) { run_of(d)["gemstone"] = -3; }); }, "gemstone"},
+        {"a negative upgrade count",
+         [](std::string t) {
+             return edit(t, [](OrderedJson& d) { run_of(d)["intensify_level"]["order_num"] = -2; });
+         },
+         "upgrade"},
+        {"a negative purchase count",
+         [](std::string t) { return edit(t, [](OrderedJson& d) { run_of(d)["gold_exchange_gemstone_num"] = -1; }); },
+         "purchase"},
+        {"the same enemy queued twice",
+         [](std::string t) {
+             return edit(t, [](OrderedJson& d) {
+                 auto& queue = run_of(d)["enemy_arr"];
+                 queue.push_back({{"ref", queue[0]["id"]}});
+             });
+         },
+         "twice"},
+        {"a queued module also on the board",
+         [](std::string t) {
+             return edit(t, [](OrderedJson& d) {
+                 run_of(d)["enemy_arr"].push_back({{"ref", run_of(d)["module_cell_dic"]["0,0"]["id"]}});
+             });
+         },
+         "twice"},
+        {"a module above the level bound",
+         [](std::string t) { return edit(t, [](OrderedJson& d) { run_of(d)["enemy_arr"][0]["level"] = 1001; }); }},
+        {"a bout beyond the bound",
+         [](std::string t) { return edit(t, [](OrderedJson& d) { run_of(d)["bout"] = 1000001; }); }, "bout"},
         {"nested without end",
          [](std::string t) {
              auto at = t.find("\"enemy_arr\":[");
@@ -126,6 +166,7 @@ TEST(SaveReliability, DamagedOrHostileRunSavesAreRefusedAndLeftAsTheyWere) {
         std::string why;
         EXPECT_EQ(saves.read_run_save(&why), nullptr);
         EXPECT_FALSE(why.empty());
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
         EXPECT_FALSE(saves.hava_save_game());
         EXPECT_FALSE(saves.load_game());
         ASSERT_FALSE(w.shell.messages.empty());
@@ -177,6 +218,27 @@ TEST(MetaSave, KeepsThePreviousVersionAsBackup) {
     EXPECT_EQ(backup.gemstone, 10);
 }
 
+TEST(MetaSave, KeptInMemoryWritesNoFileAndTheGameKeepsTheValues) {
+    World w;
+    auto& saves = w.services.save_game_manager;
+    saves.write_meta = false;
+    w.game().set_gemstone(10);
+    w.game().intensify_id_dic()[1004] = 1;
+    EXPECT_TRUE(saves.save_game_data());
+    EXPECT_FALSE(std::filesystem::exists(saves.meta_save_path()));
+    EXPECT_FALSE(std::filesystem::exists(saves.meta_backup_path()));
+    EXPECT_EQ(w.game().gemstone(), 10);
+    EXPECT_EQ(saves.failed_writes(), 0u);
+    // Turned back on, the next write holds everything the game kept.
+    saves.write_meta = true;
+    w.game().set_gemstone(12);
+    GameSaveData meta;
+    std::string why;
+    ASSERT_EQ(parse_meta_save(text_of(saves.meta_save_path()), meta, why), SaveReadStatus::ok) << why;
+    EXPECT_EQ(meta.gemstone, 12);
+    EXPECT_TRUE(meta.intensify_id_dic.contains(1004));
+}
+
 TEST(MetaSave, DamagedMetaSaveFallsBackToTheBackupAndIsKeptAside) {
     TempDir dir;
     {
@@ -205,6 +267,104 @@ TEST(MetaSave, DamagedMetaSaveFallsBackToTheBackupAndIsKeptAside) {
     EXPECT_EQ(text_of(dir.path / "saveGamData.damaged"), damaged);
     EXPECT_EQ(text_of(dir.path / "saveGamData.damaged-2"), "x");
     EXPECT_EQ(again.game().gemstone(), 40);
+}
+
+// Values no game writes: the meta save is refused with the reason, kept aside,
+// and the game starts from nothing (there is no backup here) rather than from nonsense.
+TEST(MetaSave, HostileValuesAreRefusedWithTheReason) {
+    std::string good;
+    {
+        World w;
+        w.game().intensify_id_dic()[1004] = 1;
+        w.game().set_gemstone(40);
+        good = text_of(w.services.save_game_manager.meta_save_path());
+    }
+    const std::vector<DamageCase> cases{
+        {"negative gemstones", [](std::string t) { return edit(t, [](OrderedJson& d) { d["data"]["gemstone"] = -5; }); },
+         "gemstone"},
+        {"gemstones beyond the bound",
+         [](std::string t) {
+             return edit(t, [](OrderedJson& d) { d["data"]["gemstone"] = 9223372036854775807LL; });
+         },
+         "gemstone"},
+        {"an unknown upgrade",
+         [](std::string t) {
+             return edit(t, [](OrderedJson& d) { d["data"]["intensify_id_dic"]["99999"] = 1; });
+         },
+         "unknown upgrade"},
+        {"an upgrade owned no times",
+         [](std::string t) {
+             return edit(t, [](OrderedJson& d) { d["data"]["intensify_id_dic"]["1004"] = 0; });
+         },
+         "upgrade"},
+        {"an upgrade owned negative times",
+         [](std::string t) {
+             return edit(t, [](OrderedJson& d) { d["data"]["intensify_id_dic"]["1004"] = -3; });
+         },
+         "upgrade"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string bad = c.damage(good);
+        write_text(dir.path / "saveGamData", bad);
+        World w(dir.path);
+        EXPECT_EQ(w.game().gemstone(), 0);
+        EXPECT_TRUE(w.game().intensify_id_dic().empty());
+        EXPECT_EQ(text_of(dir.path / "saveGamData.damaged"), bad);
+        ASSERT_FALSE(w.services.error_log.lines.empty());
+        EXPECT_NE(w.services.error_log.lines[0].find(c.reason), std::string::npos) << w.services.error_log.lines[0];
+    }
+    TempDir dir;
+    write_text(dir.path / "saveGamData", good);
+    World w(dir.path);
+    EXPECT_EQ(w.game().gemstone(), 40);
+}
+
+// Odd but reachable values load, and the loaded run writes back the same record.
+TEST(SaveReliability, WhatLoadsSavesBackTheSameContent) {
+    const std::string good = real_run_save();
+    const std::vector<DamageCase> cases{
+        {"the file as written", [](std::string t) { return t; }},
+        {"life above a cap that fell",
+         [](std::string t) {
+             return edit(t, [](OrderedJson& d) {
+                 run_of(d)["hp"] = 80.5;
+                 run_of(d)["max_hp"] = 30;
+             });
+         }},
+        {"a store above a cap that fell",
+         [](std::string t) {
+             return edit(t, [](OrderedJson& d) {
+                 run_of(d)["cereal"] = 500;
+                 run_of(d)["max_source"] = 100;
+             });
+         }},
+        {"values at their bounds",
+         [](std::string t) {
+             return edit(t, [](OrderedJson& d) {
+                 run_of(d)["hp"] = 1e12;
+                 run_of(d)["max_hp"] = 1e12;
+                 run_of(d)["gold"] = 1000000000000LL;
+                 run_of(d)["max_source"] = 1000000000000LL;
+                 run_of(d)["bout"] = 1000000;
+             });
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        auto& saves = w.services.save_game_manager;
+        const std::string text = c.damage(good);
+        write_text(saves.run_save_path(), text);
+        ASSERT_TRUE(saves.load_game());
+        OrderedJson doc = OrderedJson::parse(text);
+        const OrderedJson file_run = run_of(doc);
+        EXPECT_EQ(to_json(w.run(), /*persistent=*/true), file_run);
+        ASSERT_TRUE(saves.save_game());
+        auto again = OrderedJson::parse(text_of(saves.run_save_path()));
+        EXPECT_EQ(run_of(again), file_run);
+    }
 }
 
 TEST(MetaSave, NewerMetaSaveIsRefusedAndNeverOverwritten) {

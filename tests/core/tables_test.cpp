@@ -79,4 +79,36 @@ TEST(Catalogues, MissingDataFolderLeavesCataloguesEmptyAndStartsAnyway) {
     EXPECT_EQ(world.run().module_cell_dic.size(), 3u);
 }
 
+TEST(Catalogues, AFolderIsLoadedOnceSharedAndReloadedWhenAFileChanges) {
+    TempDir data;
+    std::filesystem::copy(data_dir() / "json", data.path / "json", std::filesystem::copy_options::recursive);
+    const auto difficulty_file = data.path / "json" / std::filesystem::u8path("难度表.json");
+
+    World first({}, data.path);
+    World second({}, data.path);
+    const auto& a = first.services.item_manager;
+    const auto& b = second.services.item_manager;
+    ASSERT_FALSE(a.difficulty_dic.empty());
+    EXPECT_EQ(a.difficulty_dic.begin()->second, b.difficulty_dic.begin()->second) << "one record, shared";
+    ASSERT_FALSE(a.intensify_dic.empty());
+    EXPECT_NE(a.intensify_dic.begin()->second, b.intensify_dic.begin()->second)
+        << "the owned marks of the upgrades are per context";
+    EXPECT_EQ(a.order_level_dic.size(), b.order_level_dic.size());
+
+    // A broken file is noticed at once, and its error line reaches every context that loads it.
+    std::ofstream(difficulty_file, std::ios::trunc) << "{\"data\": [";
+    World broken({}, data.path);
+    World broken_again({}, data.path);
+    EXPECT_TRUE(broken.services.item_manager.difficulty_dic.empty());
+    EXPECT_TRUE(broken_again.services.item_manager.difficulty_dic.empty());
+    EXPECT_EQ(broken.services.error_log.lines, (std::vector<std::string>{"文件读写错误"}));
+    EXPECT_EQ(broken_again.services.error_log.lines, broken.services.error_log.lines);
+
+    std::filesystem::copy_file(data_dir() / "json" / std::filesystem::u8path("难度表.json"), difficulty_file,
+                               std::filesystem::copy_options::overwrite_existing);
+    World mended({}, data.path);
+    EXPECT_EQ(mended.services.item_manager.difficulty_dic.size(), a.difficulty_dic.size());
+    EXPECT_TRUE(mended.services.error_log.lines.empty());
+}
+
 }  // namespace fief::test

@@ -1,5 +1,6 @@
 // Orders: the draw by chamber level, fulfilment and delivery, the chamber's
 // experience, buffs and recruiting, the workshop.
+#include "core/run/limits.h"
 #include "core/trade_fixture.h"
 
 namespace fief::test {
@@ -309,7 +310,7 @@ TEST_F(OrdersTest, ADamagedOrderCannotFloodThePlacementQueue) {
     ASSERT_TRUE(deliver_order(0));
     // The crate left the board; the coins fill it and the rest wait, up to the cap.
     EXPECT_EQ(static_cast<std::int64_t>(run.enemy_arr.size() + run.module_cell_dic.size()),
-              max_modules_per_action);
+              limits::modules_per_action);
 }
 
 }  // namespace

@@ -68,6 +68,10 @@ TEST_F(WavesTest, MagicEnemiesJoinAboveLevelFourAfterTheOrdinaryOnes) {
 
     ASSERT_TRUE(choose_difficulty(5));
     w->game().end_frame();
+    // A budget of (23 x 0.6 + 10.31) x 5 = 120.5 at bout 120: room for four level-5
+    // magic picks (100) and ordinary enemies after them, whatever the level's file says.
+    r().enemy_base_cp = 10;
+    r().enemy_base_cp_add = 0;
     auto wave = compose_wave(120);
     ASSERT_GE(wave.size(), 5u);
     // The side list (boss, then 1 + 120 / 40 magic picks) follows the ordinary enemies.

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game/commands.h"
 #include "core/game/services.h"
 #include "core/modules/registry.h"
+#include "protocol/commands.h"
 
 namespace fief::test {
 

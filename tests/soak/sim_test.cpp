@@ -1,5 +1,8 @@
-// The simulator: a seed replays the same run, and the batch does not depend on
-// how many threads play it.
+// The simulator: a seed replays the same run, the batch does not depend on
+// how many threads play it, and the strong bot plays better than the simple one.
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "cli/sim.h"
 #include "core/fixture.h"
 
@@ -51,6 +54,42 @@ TEST(Simulator, ThreadsDoNotChangeTheBatch) {
     EXPECT_EQ(s["runs"], 4);
     EXPECT_EQ(s["won"].get<std::int64_t>() + s["lost"].get<std::int64_t>() + s["unfinished"].get<std::int64_t>(), 4);
     EXPECT_TRUE(s.contains("median_bouts") && s.contains("defeat_causes") && s.contains("bouts_per_second"));
+}
+
+// On a level-1 game whose enemies are nearly harmless, what wins is turning the
+// economy into stage damage: the strong bot beats stages where the simple one
+// beats none. The data are a copy with the level-1 row changed, so the fact does
+// not follow the tuning of the shipped difficulty table.
+TEST(Simulator, TheStrongBotBeatsMoreStagesThanTheSimpleOne) {
+    TempDir dir;
+    std::filesystem::copy(data_dir(), dir.path / "data", std::filesystem::copy_options::recursive);
+    const auto table = dir.path / "data" / "json" / "难度表.json";
+    nlohmann::ordered_json j;
+    std::ifstream(table) >> j;
+    for (auto& row : j["data"])
+        if (row["level"] == 1) {
+            row["enemy_hp_buff"] = -90;
+            row["battles_num"] = 2;
+        }
+    std::ofstream(table) << j.dump();
+
+    sim::SimOptions o;
+    o.difficulty = 1;
+    o.data_dir = dir.path / "data";
+    o.runs = 16;
+    o.seed = 1;
+    o.jobs = 4;
+    o.max_bouts = 150;
+    auto stages = [&o](sim::BotKind bot) {
+        o.bot = bot;
+        std::int64_t n = 0;
+        for (const auto& r : sim::play_runs(o, false)) n += r.stages_beaten;
+        return n;
+    };
+    const std::int64_t strong = stages(sim::BotKind::strong);
+    const std::int64_t simple = stages(sim::BotKind::simple);
+    EXPECT_GE(strong, 3);
+    EXPECT_GT(strong, simple);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Seeded runs of random legal and illegal driver commands; after every command
-// the run's invariants must hold and no command may fail by an exception.
+// the run's invariants must hold, no command may fail by an exception, and a
+// command that answers an error has left the run record and the meta as they were.
 #include <cstdlib>
 
 #include "command_soak.h"
 #include "core/fixture.h"
+#include "core/save/json_fields.h"
+#include "core/save/save_records.h"
 #include "invariants.h"
 
 namespace fief::test {
@@ -12,6 +15,35 @@ namespace {
 std::int64_t env_or(const char* name, std::int64_t fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::atoll(v) : fallback;
+}
+
+// What the meta save would hold now.
+OrderedJson meta_record(Services& s) {
+    Game& game = s.game;
+    GameSaveData meta;
+    meta.gemstone = game.gemstone();
+    meta.intensify_id_dic = game.intensify_id_dic();
+    if (game.spectacle_id_dic()) meta.spectacle_id_dic = *game.spectacle_id_dic();
+    meta.need_save_dic = game.need_save_dic();
+    meta.met_dic = game.met_dic();
+    return JsonWriter().write(meta);
+}
+
+// The run (which record, and what it holds) and the meta between two commands.
+struct Snapshot {
+    std::shared_ptr<GameMainData> run;
+    OrderedJson record, meta;
+
+    static Snapshot of(Services& s) {
+        Snapshot n{s.game.game_main_data, {}, meta_record(s)};
+        if (n.run) n.record = JsonWriter().write(*n.run);
+        return n;
+    }
+};
+
+// The text comparison settles a difference that is only a NaN unequal to itself.
+bool same(const OrderedJson& a, const OrderedJson& b) {
+    return a == b || a.dump() == b.dump();
 }
 
 // One seeded run; returns the first broken invariant with the commands that led to it.
@@ -36,6 +68,8 @@ std::string soak_one(std::uint64_t seed, std::int64_t commands, std::int64_t& ac
         std::advance(it, static_cast<long>(seed % levels.size()));
         first += " " + std::to_string(it->first);
     }
+    // The state after one command is the state before the next: one snapshot a command.
+    Snapshot before = Snapshot::of(w.services);
     for (std::int64_t i = 0; i < commands; ++i) {
         const std::string line = i == 0 ? first : maker.next();
         history.push_back(line);
@@ -44,6 +78,14 @@ std::string soak_one(std::uint64_t seed, std::int64_t commands, std::int64_t& ac
         if (r.ok) ++accepted;
         w.services.game.end_frame();
         if (!r.ok && r.error.rfind("command failed:", 0) == 0) return report("exception: " + r.error);
+        Snapshot after = Snapshot::of(w.services);
+        // A command that answers an error has changed nothing of the run or the meta.
+        if (!r.ok) {
+            if (after.run != before.run) return report("refused, yet replaced the run: " + r.error);
+            if (!same(after.record, before.record)) return report("refused, yet changed the run: " + r.error);
+            if (!same(after.meta, before.meta)) return report("refused, yet changed the meta: " + r.error);
+        }
+        before = std::move(after);
         if (auto* run = current_run()) stores.attach(*run);
         auto broken = broken_invariants(w.services, w.shell.has_question());
         for (auto& b : stores.take()) broken.push_back(b);
@@ -53,6 +95,7 @@ std::string soak_one(std::uint64_t seed, std::int64_t commands, std::int64_t& ac
             history.push_back(first);
             table.run(first);
             w.services.game.end_frame();
+            before = Snapshot::of(w.services);
         }
     }
     return {};

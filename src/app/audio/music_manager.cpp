@@ -1,6 +1,8 @@
 #include "app/audio/music_manager.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QSoundEffect>
 #include <QTimer>
@@ -38,14 +40,34 @@ MusicManager::MusicManager(std::filesystem::path sounds_dir, bool enabled, int b
     button_ = effect("button.wav");
     for (const char* name : {"merge", "fight", "hurt", "coin"})
         sfx_[name] = effect((std::string(name) + ".wav").c_str());
-    music_out_ = std::make_unique<QAudioOutput>();
-    music_ = std::make_unique<QMediaPlayer>();
-    music_->setAudioOutput(music_out_.get());
-    music_->setLoops(QMediaPlayer::Infinite);
+    devices_ = std::make_unique<QMediaDevices>();
+    connect(devices_.get(), &QMediaDevices::audioOutputsChanged, this, &MusicManager::update_music);
     apply_gains();
 }
 
-MusicManager::~MusicManager() = default;
+MusicManager::~MusicManager() {
+    // The player goes before its output.
+    music_.reset();
+    music_out_.reset();
+}
+
+void MusicManager::update_music() {
+    const bool wanted = enabled_ && !bgm_url_.isEmpty() && get_volume(MASTER) * get_volume(BGM) > 0 &&
+                        !QMediaDevices::audioOutputs().isEmpty();
+    if (!wanted) {
+        music_.reset();
+        music_out_.reset();
+        return;
+    }
+    if (music_) return;
+    music_out_ = std::make_unique<QAudioOutput>();
+    music_out_->setVolume(static_cast<float>(get_volume(MASTER) * get_volume(BGM)));
+    music_ = std::make_unique<QMediaPlayer>();
+    music_->setAudioOutput(music_out_.get());
+    music_->setLoops(QMediaPlayer::Infinite);
+    music_->setSource(QUrl(bgm_url_));
+    music_->play();
+}
 
 double MusicManager::get_volume(int bus) const {
     if (bus < 0 || bus > 2) return 0;
@@ -69,12 +91,17 @@ void MusicManager::apply_gains() {
     if (button_) button_->setVolume(sfx);
     for (auto& [_, e] : sfx_) e->setVolume(sfx);
     if (music_out_) music_out_->setVolume(static_cast<float>(get_volume(MASTER) * get_volume(BGM)));
+    update_music();
 }
 
 void MusicManager::switch_BGM(const QString& url) {
-    if (!enabled_ || !music_) return;
-    music_->setSource(QUrl(url));
-    music_->play();
+    if (!enabled_) return;
+    bgm_url_ = url;
+    if (music_) {
+        music_->setSource(QUrl(url));
+        music_->play();
+    }
+    update_music();
 }
 
 void MusicManager::play_button_down(std::function<void()> done) {

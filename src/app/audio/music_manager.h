@@ -1,6 +1,8 @@
 // The audio buses and players: "Master", "SFX" and "BGM" as linear gains over
 // a decibel mixer, the button sound with its delay, music and named effects.
-// With audio off no audio object is ever made (servers, CI and tests).
+// With audio off no audio object is ever made (servers, CI and tests). The music
+// player exists only while there is an output device and the music is audible:
+// a decoder that plays into nothing costs CPU on an idle screen.
 #pragma once
 
 #include <QObject>
@@ -15,6 +17,7 @@
 class QSoundEffect;
 class QMediaPlayer;
 class QAudioOutput;
+class QMediaDevices;
 
 namespace fief::app {
 
@@ -40,6 +43,8 @@ class MusicManager : public QObject {
     void play_sfx(const std::string& name);
 
     bool enabled() const { return enabled_; }
+    // True while the music pipeline (player and its output) exists.
+    bool music_running() const { return music_ != nullptr; }
     int button_delay_ms() const { return button_delay_ms_; }
 
   signals:
@@ -47,12 +52,16 @@ class MusicManager : public QObject {
 
   private:
     void apply_gains();
+    // Makes or drops the music player as the device, the gain and the track allow.
+    void update_music();
     std::filesystem::path dir_;
     bool enabled_;
     int button_delay_ms_;
     std::array<double, 3> db_{};
     std::unique_ptr<QSoundEffect> button_;
     std::map<std::string, std::unique_ptr<QSoundEffect>> sfx_;
+    std::unique_ptr<QMediaDevices> devices_;
+    QString bgm_url_;
     std::unique_ptr<QAudioOutput> music_out_;
     std::unique_ptr<QMediaPlayer> music_;
 };

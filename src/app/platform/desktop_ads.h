@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/widgets/overlays.h"
+#include "app/platform/overlays.h"
 #include "core/ports/ad_service.h"
 #include "core/ports/clock.h"
 #include "core/util/signal.h"

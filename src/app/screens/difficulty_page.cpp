@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "core/run/difficulty_buff.h"
 #include "core/systems/difficulty.h"
-#include "core/systems/difficulty_buff.h"
 #include "core/systems/end_of_run.h"
 
 namespace fief::app {

@@ -18,6 +18,7 @@ namespace fief::app {
 IntensifyItem::IntensifyItem(const Intensify& up, QWidget* parent) : QFrame(parent) {
     setObjectName(up.big_prize_flag ? "intensifyPrize" : "intensifyItem");
     setFixedSize(96, IntensifyScreen::kItemHeight);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(4, 4, 4, 4);
     prize_ = new QLabel("🌟 大奖", this);
@@ -93,9 +94,13 @@ IntensifyScreen::IntensifyScreen(App& app, QWidget* parent) : DimLayer(parent), 
     strip_->setWidgetResizable(true);
     strip_->setFrameShape(QFrame::NoFrame);
     strip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A drag scrolls the strip sideways; a bar would only take a card row's room.
+    strip_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip_body_ = new QWidget(strip_);
     strip_body_->setObjectName("stripBody");
-    new QGridLayout(strip_body_);
+    auto* strip_grid_lay = new QGridLayout(strip_body_);
+    strip_grid_lay->setContentsMargins(0, 0, 0, 0);
+    strip_grid_lay->setSpacing(kItemGap);
     strip_->setWidget(strip_body_);
     strip_->viewport()->installEventFilter(this);
     lay->addWidget(strip_, 1);
@@ -163,13 +168,14 @@ void IntensifyScreen::refresh() {
     items_.clear();
     auto* grid = static_cast<QGridLayout*>(strip_body_->layout());
     grid->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    rows_ = strip_rows();
+    grid_ = current_grid();
     if (pack) {
         int n = 0;
-        // Rows that run sideways: the strip scrolls horizontally.
+        // Columns that run sideways: the strip scrolls horizontally, a whole column at a time in view.
         for (const auto& up : pack->intensify_arr) {
             auto* item = new IntensifyItem(*up, strip_body_);
-            grid->addWidget(item, n % rows_, n / rows_);
+            item->setFixedSize(grid_.item_width, grid_.item_height);
+            grid->addWidget(item, n % grid_.rows, n / grid_.rows);
             items_.push_back(item);
             ++n;
         }
@@ -177,18 +183,29 @@ void IntensifyScreen::refresh() {
     show_pick();
 }
 
-int IntensifyScreen::strip_rows() const {
-    const int h = strip_->viewport()->height() - strip_->horizontalScrollBar()->sizeHint().height();
-    return std::clamp(h / (kItemHeight + 12), 1, 3);
+IntensifyScreen::StripGrid IntensifyScreen::strip_grid(QSize viewport) {
+    StripGrid g{};
+    const int w = std::max(viewport.width(), kItemMinWidth);
+    const int h = std::max(viewport.height(), kItemMinHeight);
+    g.columns = std::max(1, (w + kItemGap) / (kItemMinWidth + kItemGap));
+    g.item_width = (w - (g.columns - 1) * kItemGap) / g.columns;
+    g.rows = std::clamp((h + kItemGap) / (kItemMinHeight + kItemGap), 1, 6);
+    // Taller cards than the texts need look empty: the rest of the height is shared out as margins.
+    g.item_height = std::min((h - (g.rows - 1) * kItemGap) / g.rows, kItemHeight + 24);
+    return g;
+}
+
+IntensifyScreen::StripGrid IntensifyScreen::current_grid() const {
+    return strip_grid(strip_->viewport()->size());
 }
 
 void IntensifyScreen::resizeEvent(QResizeEvent* e) {
     DimLayer::resizeEvent(e);
-    // The strip's height is known only once laid out: fill it with as many rows as fit.
+    // The strip's size is known only once laid out: fill it with as many cards as fit.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (strip_rows() != rows_) refresh();
+            if (current_grid() != grid_) refresh();
         },
         Qt::QueuedConnection);
 }

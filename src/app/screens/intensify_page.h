@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/widgets/overlays.h"
+#include "app/platform/overlays.h"
 #include "core/systems/intensify.h"
 #include "core/util/signal.h"
 
@@ -42,6 +42,16 @@ class IntensifyScreen : public DimLayer {
     Q_OBJECT
   public:
     static constexpr int kItemHeight = 112;
+    // The strip's cards: at least this wide and high, stretched to fill the strip.
+    static constexpr int kItemMinWidth = 88;
+    static constexpr int kItemMinHeight = 96;
+    static constexpr int kItemGap = 8;
+    // How the strip lays its cards: whole columns across its width, rows down its height.
+    struct StripGrid {
+        int rows, columns, item_width, item_height;
+        bool operator==(const StripGrid&) const = default;
+    };
+    static StripGrid strip_grid(QSize viewport);
     IntensifyScreen(App& app, QWidget* parent);
 
     IntensifyPage& core() { return page_; }
@@ -65,7 +75,7 @@ class IntensifyScreen : public DimLayer {
 
   private:
     void show_pick();
-    int strip_rows() const;
+    StripGrid current_grid() const;
     App& app_;
     IntensifyPage page_;
     QWidget* panel_;
@@ -78,7 +88,7 @@ class IntensifyScreen : public DimLayer {
     QPushButton* draw_;
     QPushButton* video_;
     QPushButton* close_;
-    int rows_ = 2;
+    StripGrid grid_{};
     QWidget* pick_;
     QWidget* pick_body_;
     std::vector<IntensifyItem*> items_;

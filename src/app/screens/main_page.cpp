@@ -17,9 +17,7 @@
 #include "app/widgets/game_top.h"
 #include "core/game/main_controller.h"
 #include "core/modules/module.h"
-#include "core/rules/gestures.h"
 #include "core/systems/screen_queries.h"
-#include "core/turn/bout_cycle.h"
 #include "core/util/format.h"
 
 namespace fief::app {
@@ -32,13 +30,6 @@ QString q(const std::string& s) {
 std::string one_line(std::string s) {
     std::erase(s, '\n');
     return s;
-}
-
-void run_bout() {
-    if (auto* mc = ctx().game.scene_as<MainController>())
-        mc->_on_button_pressed();
-    else
-        next_bout_press();
 }
 
 // A panel that acts like a button: the whole area takes the press.
@@ -120,13 +111,13 @@ SellZone::SellZone(App& app, QWidget* parent) : QLabel("💰 出售\n拖到此�
     setObjectName("sellZone");
     setAlignment(Qt::AlignCenter);
     auto& bus = app.services().event_manager;
-    bus.enroll(EventId::MOVE_CELL, token_, [this](const EventArgs& a) {
+    bus.enroll(EventId::MOVE_CELL, token_, [this, &app](const EventArgs& a) {
         const auto* at = event_arg<PointerPos>(a, 0);
         const auto* dragged = event_arg<CellPtr>(a, 1);
         if (!at || !dragged || !*dragged || !(*dragged)->data || !isVisible()) return;
         const QRect r(mapTo(window(), QPoint(0, 0)), size());
         if (r.contains(QPoint(static_cast<int>(at->x), static_cast<int>(at->y))))
-            sell_cell((*dragged)->coordinate);
+            app.session().apply(cmd::Sell{(*dragged)->coordinate});
     });
     bus.enroll(EventId::MOVE_CELL_START, token_, [this](const EventArgs&) {
         setProperty("active", true);
@@ -277,10 +268,11 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
 
     connect(board_, &BoardArea::geometry_changed, this, &MainPage::layout_cells);
     connect(next_bout_, &QPushButton::pressed, this, [this] {
-        run_bout();
+        app_.session().apply(cmd::NextBout{});
         refresh_marks();
+        refresh_desc();
     });
-    connect(delete_, &QPushButton::pressed, this, [] { delete_selected(); });
+    connect(delete_, &QPushButton::pressed, this, [this] { app_.session().apply(cmd::Delete{}); });
     // The selected module's entry in the encyclopedia.
     connect(codex_, &QPushButton::pressed, this, [this] {
         if (codex_class_.empty()) return;
@@ -301,6 +293,7 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
         on_select(c ? *c : nullptr);
     });
     bus.enroll(EventId::READ_GAME_SAVE, token_, [this](const EventArgs&) { read_game_save(); });
+    bus.enroll(EventId::NEXT_BOUT, token_, [this](const EventArgs&) { refresh_desc(); });
     bus.enroll(EventId::ADD_ENEMY_PROGRESS, token_, [this](const EventArgs& a) {
         const auto* type = event_arg<std::string>(a, 0);
         auto* run = current_run();
@@ -411,7 +404,17 @@ void MainPage::layout_cells() {
     }
 }
 
+void MainPage::refresh_desc() {
+    const CellPtr& now = app_.services().game.now_select_cell;
+    if (desc_cell_ || now) on_select(now);
+}
+
 void MainPage::on_select(const CellPtr& cell) {
+    if (cell != desc_cell_) {
+        desc_cell_ = cell;
+        desc_token_.emplace();
+        if (cell) cell->update_data.connect(*desc_token_, [this] { refresh_desc(); });
+    }
     if (!cell || !cell->data) {
         desc_->hide();
         delete_->hide();

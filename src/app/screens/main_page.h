@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/widgets/overlays.h"
+#include "app/platform/overlays.h"
 #include "core/run/game_main_data.h"
 #include "core/systems/end_of_run.h"
 #include "core/util/signal.h"
@@ -121,6 +121,8 @@ class MainPage : public QWidget {
     void layout_cells();
     void bind_run();
     void on_select(const CellPtr& cell);
+    // Shows the selected module's figures again: they change in a bout or a long press.
+    void refresh_desc();
     void on_hp(std::int64_t change);
     bool flash_step(std::int64_t now);
     void ask_video();
@@ -131,6 +133,8 @@ class MainPage : public QWidget {
     App& app_;
     LifeToken token_;
     std::optional<LifeToken> run_token_;
+    std::optional<LifeToken> desc_token_;
+    CellPtr desc_cell_;
     std::shared_ptr<GameMainData> run_;
     GameTop* top_;
     BoardArea* board_;

@@ -16,6 +16,7 @@
 #include "app/screens/guide/guide_banner.h"
 #include "app/app_window.h"
 #include "core/catalog/item_manager.h"
+#include "core/game/main_controller.h"
 #include "core/systems/end_of_run.h"
 #include "core/util/format.h"
 
@@ -332,6 +333,8 @@ QSlider* make_volume_slider(App& app, const std::string& bus, QWidget* parent) {
     s->setRange(0, 100);
     const int index = std::max(0, MusicManager::bus_index(bus));
     s->setValue(static_cast<int>(std::lround(app.music().get_volume(index) * 100)));
+    // The style's handle stands 7 px above and below its 8 px groove: room for all of it.
+    s->setMinimumHeight(30);
     QObject::connect(s, &QSlider::valueChanged, s, [&app, index](int v) {
         app.music().set_volume(index, v / 100.0);
         store_volumes(app.services().save_game_manager, app.music());
@@ -368,12 +371,16 @@ SettingPage::SettingPage(App& app, QWidget* parent) : DimLayer(parent), app_(app
     });
     home_ = menu_button("返回主页", "homeButton", panel_);
     lay->addWidget(home_);
+    // Leaving a run is for a run: opened from the home screen there is nothing to leave.
+    home_->setVisible(app_.services().game.scene_as<MainController>() != nullptr);
     outer->addStretch(1);
     outer->addWidget(panel_, 0, Qt::AlignHCenter);
     outer->addStretch(1);
     connect(home_, &QPushButton::pressed, this, [this] {
         hide();
         deleteLater();
+        // The run is kept for later: as it stands now, not as the last bout left it.
+        app_.save_now();
         leave_run(true);
     });
 }

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/widgets/overlays.h"
+#include "app/platform/overlays.h"
 #include "core/util/signal.h"
 
 class QLabel;

@@ -1,12 +1,12 @@
 // The front end's screens and pages by the names the core opens them with.
 #include "app/app_window.h"
-#include "app/screens/construction_page.h"
 #include "app/screens/difficulty_page.h"
 #include "app/screens/encyclopedia/encyclopedia_page.h"
 #include "app/screens/history/history_page.h"
 #include "app/screens/intensify_page.h"
 #include "app/screens/main_page.h"
 #include "app/screens/outer_pages.h"
+#include "app/screens/pages/construction_page.h"
 #include "app/screens/pages/pages.h"
 
 namespace fief::app {

@@ -1,6 +1,8 @@
 // fiefdom-screenshots: starts the game on the offscreen platform, walks
 // through the main screens and writes one PNG each into a folder.
 #include <QApplication>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -8,11 +10,11 @@
 
 #include "app/app.h"
 #include "app/app_window.h"
-#include "app/tools/shot_kit.h"
+#include "app/platform/overlays.h"
 #include "app/screens/intensify_page.h"
 #include "app/screens/main_page.h"
+#include "app/tools/shot_kit.h"
 #include "app/widgets/cell_view.h"
-#include "app/widgets/overlays.h"
 #include "core/modules/registry.h"
 #include "core/systems/run_start.h"
 
@@ -24,6 +26,23 @@ void shot(fief::app::App& app, const std::filesystem::path& dir, const char* nam
     fief::app::shots::shot(app, dir, std::string("") + name);
 }
 
+// A dialog is a window of its own: it is drawn over the window's picture, centred, as it stands.
+void shot_with_dialog(fief::app::App& app, QWidget* dialog, const std::filesystem::path& dir,
+                      const char* name) {
+    settle(app);
+    QImage image = app.window().grab().toImage();
+    {
+        QPainter p(&image);
+        p.fillRect(image.rect(), QColor(0, 0, 0, 90));
+        const QPixmap box = dialog->grab();
+        p.drawPixmap((image.width() - box.width()) / 2, (image.height() - box.height()) / 2, box);
+    }
+    const auto file = dir / (std::string(name) + ".png");
+    if (image.save(QString::fromStdString(file.string())))
+        std::cout << file.string() << "\n";
+    else
+        std::cerr << "cannot write " << file << "\n";
+}
 
 void close_overlays(fief::app::App& app) {
     for (auto* w : app.window().findChildren<fief::app::MessageOverlay*>()) w->close_button()->click();
@@ -121,5 +140,24 @@ int main(int argc, char** argv) {
     w.resize(360, 640);
     fief::start_run(items.count(1) ? items[1] : nullptr);
     shot(app, out, "15_main_small");
+
+    // The close request during a run.
+    w.resize(450, 800);
+    settle(app);
+    w.close();
+    if (auto* box = w.findChild<QMessageBox*>("quitDialog")) {
+        shot_with_dialog(app, box, out, "16_exit_dialog");
+        box->button(QMessageBox::Cancel)->click();
+    }
+    s.game.setScene("home/home");
+    w.resize(360, 640);
+    s.game.open_page("home/intensify_page", "");
+    shot(app, out, "17_intensify_small");
+    s.game.setScene("home/home");
+    w.resize(1200, 1000);
+    fief::start_run(items.count(5) ? items[5] : nullptr);
+    put("PNo1", 2, {2, 0});
+    put("SNo1", 2, {3, 0});
+    shot(app, out, "18_large_window");
     return 0;
 }

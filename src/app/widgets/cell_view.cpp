@@ -29,6 +29,11 @@ int readable_px(QFont f, const QString& text, double width, double wanted) {
 }
 constexpr std::int64_t kReturnMs = 120;
 
+// Whether a tap or a selection kept the cell selected, as the session reports it.
+bool acted(const CommandResult& r) {
+    return r.ok && r.data.value("acted", false);
+}
+
 double distance(QPointF a, QPointF b) {
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
@@ -177,7 +182,7 @@ void CellView::mouseMoveEvent(QMouseEvent* e) {
 bool CellView::frame_step(std::int64_t now) {
     const std::int64_t dt = now - last_frame_ms_;
     last_frame_ms_ = now;
-    if (is_pressing_ && token_ && hold_.advance(dt)) long_press_cell(cell_->coordinate);
+    if (is_pressing_ && token_ && hold_.advance(dt)) app_.session().apply(cmd::Press{cell_->coordinate});
     if (returning_) {
         const double t = std::min(1.0, static_cast<double>(now - return_start_) / kReturnMs);
         const double ease = 1 - (1 - t) * (1 - t);
@@ -226,10 +231,12 @@ void CellView::mouseReleaseEvent(QMouseEvent* e) {
     }
     last_click_time_ = 0;
     if (token_) {
-        const bool kept = tap ? tap_cell(at_cell) : !dragged_away && select_cell_at(at_cell);
+        const bool kept = tap ? acted(app_.session().apply(cmd::Tap{at_cell}))
+                              : !dragged_away && acted(app_.session().apply(cmd::Select{at_cell}));
         if (!kept) clear_selection();
-        // The frame shows what the run selected, and only after a tap.
-        if (tap && kept && s.game.now_select_cell == me) {
+        // The frame shows whenever the run holds this cell selected, so the player always
+        // sees that the next tap here is a second tap.
+        if (kept && s.game.now_select_cell == me) {
             selected_ = true;
             update();
         }
@@ -242,10 +249,11 @@ void CellView::mouseReleaseEvent(QMouseEvent* e) {
 void CellView::on_move_cell(const PointerPos& at, const CellPtr& dragged) {
     if (!dragged || !dragged->data || dragged == cell_) return;
     if (!home_rect_in_window().contains(QPoint(static_cast<int>(at.x), static_cast<int>(at.y)))) return;
-    const DropResult r = drop_cell(dragged->coordinate, cell_->coordinate);
-    if (r == DropResult::merge)
+    const CommandResult r = app_.session().apply(cmd::Drop{dragged->coordinate, cell_->coordinate});
+    const std::string result = r.data.value("result", "");
+    if (result == drop_result_name(DropResult::merge))
         app_.music().play_sfx("merge");
-    else if (r == DropResult::fight)
+    else if (result == drop_result_name(DropResult::fight))
         app_.music().play_sfx("fight");
 }
 

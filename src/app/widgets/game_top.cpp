@@ -1,5 +1,6 @@
 #include "app/widgets/game_top.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -66,6 +67,9 @@ GameTop::GameTop(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     gem_lay->setSpacing(2);
     life_lay->addWidget(gem);
     add_entry("gemstone", "💎", gem);
+    gem->setToolTip("宝石");
+    store_cells_["gemstone"] = {gem, "宝石"};
+    gem->installEventFilter(this);
     outer->addWidget(life);
 
     auto* grid_box = new QWidget(this);
@@ -73,7 +77,8 @@ GameTop::GameTop(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(0);
-    // The icons alone do not say which store is which: the names come up on hover.
+    // The icons alone do not say which store is which: the names come up on hover, and
+    // on a press (phones have no hover).
     const std::tuple<const char*, const char*, const char*> stores[] = {
         {"cereal", "🌾", "粮食"},    {"meat", "🍖", "高级物资"},
         {"wood", "🪵", "木头"},   {"advanced_wood", "🪚", "高级木材"},
@@ -90,6 +95,8 @@ GameTop::GameTop(App& app, QWidget* parent) : QWidget(parent), app_(app) {
         lay->setSpacing(1);
         add_entry(key, icon, cell);
         lay->addStretch(1);
+        store_cells_[key] = {cell, QString::fromUtf8(name)};
+        cell->installEventFilter(this);
         grid->addWidget(cell, i / 5, i % 5);
         ++i;
     }
@@ -117,6 +124,30 @@ GameTop::Entry& GameTop::add_entry(const std::string& key, const QString& icon, 
     e.change->setMinimumWidth(24);
     lay->addWidget(e.change);
     return e;
+}
+
+QWidget* GameTop::store_cell(const std::string& key) const {
+    auto it = store_cells_.find(key);
+    return it == store_cells_.end() ? nullptr : it->second.cell;
+}
+
+QString GameTop::store_caption(const std::string& key) const {
+    auto it = store_cells_.find(key);
+    const Entry* e = entry(key);
+    if (it == store_cells_.end() || !e || !e->text || !run_) return {};
+    return it->second.name + "：" + e->text();
+}
+
+bool GameTop::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) {
+        for (const auto& [key, c] : store_cells_)
+            if (c.cell == watched) {
+                const QString caption = store_caption(key);
+                if (!caption.isEmpty()) app_.services().game.show_error_message(caption.toStdString());
+                return true;
+            }
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 const GameTop::Entry* GameTop::entry(const std::string& key) const {

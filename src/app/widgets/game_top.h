@@ -47,6 +47,12 @@ class GameTop : public QWidget {
     QLabel* exp_label() const { return exp_; }
     QLabel* cap_label() const { return cap_; }
     QLabel* difficulty_label() const { return difficulty_; }
+    // The store under a tap or long press: its name and amount, since touch screens have no hover.
+    QWidget* store_cell(const std::string& key) const;
+    QString store_caption(const std::string& key) const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     Entry& add_entry(const std::string& key, const QString& icon, QWidget* row);
@@ -61,6 +67,11 @@ class GameTop : public QWidget {
     std::optional<LifeToken> bind_token_;
     LifeToken token_;
     std::map<std::string, Entry> entries_;
+    struct StoreCell {
+        QWidget* cell;
+        QString name;
+    };
+    std::map<std::string, StoreCell> store_cells_;
     QLabel* level_ = nullptr;
     QLabel* exp_ = nullptr;
     QLabel* cap_ = nullptr;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 
 namespace fief {
 

@@ -9,21 +9,22 @@
 #include <nlohmann/json.hpp>
 
 #include "core/catalog/construction.h"
-#include "core/save/record.h"
-#include "core/systems/battles.h"
-#include "core/systems/difficulty_buff.h"
-#include "core/systems/intensify.h"
-#include "core/systems/knowledge_options.h"
-#include "core/systems/money_reward.h"
-#include "core/systems/order.h"
-#include "core/systems/shop.h"
-#include "core/systems/wonder.h"
+#include "core/record/record.h"
+#include "core/run/difficulty_buff.h"
+#include "core/run/money_reward.h"
+#include "core/run/order.h"
+#include "core/run/shop.h"
+#include "core/run/side_records.h"
+#include "core/run/wonder.h"
 
 namespace fief {
 
 class ItemManager {
 public:
-    // Runs every loader in the fixed order.
+    // The catalogues of `data_dir`. The folder is read, checked and built once per
+    // process (while its files stay the same); every later context copies the lists
+    // and shares their records read-only, and the loaders' error lines are repeated
+    // into each context's log as a fresh load would write them.
     explicit ItemManager(std::filesystem::path data_dir);
 
     std::filesystem::path data_dir;
@@ -59,6 +60,10 @@ public:
     void load_all_spectacle_data();
     void load_all_shop_data();
     void load_all_money_reward_data();
+
+private:
+    // Runs every loader in the fixed order.
+    void load_all();
 };
 
 }  // namespace fief

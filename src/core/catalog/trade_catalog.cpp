@@ -5,14 +5,14 @@
 #include "core/catalog/item_manager.h"
 #include "core/game/services.h"
 #include "core/game/tool_manager.h"
-#include "core/systems/trade.h"
+#include "core/run/limits.h"
 
 namespace fief {
 
 namespace {
 
 // Upper bound for counts in a row: keeps a damaged file from queueing without bound.
-constexpr std::int64_t max_row_count = max_modules_per_action;
+constexpr std::int64_t max_row_count = limits::modules_per_action;
 
 class RowReader {
   public:

@@ -1,9 +1,16 @@
 #include "core/game/game.h"
 
+#include <atomic>
+
 #include "core/game/services.h"
 #include "core/save/save_game_manager.h"
 
 namespace fief {
+
+std::uint64_t Game::next_met_stamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 void Game::write_meta() {
     if (auto* s = services_if_any()) s->save_game_manager.save_game_data();

@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game/scenes.h"
+#include "core/run/difficulty_buff.h"
 #include "core/run/game_main_data.h"
-#include "core/systems/difficulty_buff.h"
-#include "core/systems/wonder.h"
+#include "core/run/wonder.h"
 
 namespace fief {
 
@@ -39,7 +39,13 @@ public:
     // Module classes met in any run, for the encyclopedia; meeting a new one writes the meta save.
     const CountMap& met_dic() const { return met_dic_; }
     void note_met(const std::vector<std::string>& classes);
-    void restore_met(CountMap m) { met_dic_ = std::move(m); }
+    void restore_met(CountMap m) {
+        met_dic_ = std::move(m);
+        met_stamp_ = next_met_stamp();
+    }
+    // Differs between contexts and changes whenever met_dic is replaced: a module
+    // whose class was noted under the current stamp is met already.
+    std::uint64_t met_stamp() const { return met_stamp_; }
 
     // Loading the meta save sets the values without writing them back.
     void restore_meta(std::int64_t gemstone, IdCountMap intensify, std::shared_ptr<SpectacleMap> spectacles,
@@ -64,6 +70,7 @@ public:
 
 private:
     void write_meta();
+    static std::uint64_t next_met_stamp();
     std::vector<SceneControllerPtr> dying_scenes_;
 
     std::int64_t gemstone_ = 0;
@@ -71,6 +78,7 @@ private:
     std::shared_ptr<SpectacleMap> spectacle_id_dic_ = std::make_shared<SpectacleMap>();
     nlohmann::json need_save_dic_ = nlohmann::json::object();
     CountMap met_dic_;
+    std::uint64_t met_stamp_ = next_met_stamp();
 };
 
 }  // namespace fief

@@ -25,7 +25,7 @@ public:
     bool order_new_mark = false;
     bool money_reward_new_mark = false;
 
-    // The next-bout button (the construction screen's button sends NEXT_BOUT_EXECUTE).
+    // The next-bout press that NEXT_BOUT_EXECUTE asks for (the window sends the session's `bout` instead).
     void _on_button_pressed();
 
     void expansion();

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "core/rules/random.h"
+#include "core/ports/random.h"
+#include "core/record/record.h"
 #include "core/run/cell.h"
-#include "core/save/record.h"
 
 namespace fief {
 
@@ -62,7 +62,8 @@ public:
     static bool is_known_buff(const std::string& key);
 
     // ---- side systems: each is defined in its system's own source file ----
-    void construction(std::int64_t id, std::int64_t moudle_level = 1);
+    // True when the build or exchange went through; a refusal has shown its reason.
+    bool construction(std::int64_t id, std::int64_t moudle_level = 1);
     void update_order();
     void refresh_gold_shop(std::int64_t count);
     void refresh_money_reward_shop(std::int64_t count);

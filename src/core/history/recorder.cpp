@@ -6,7 +6,7 @@
 #include "core/game/services.h"
 #include "core/modules/enemy/enemy.h"
 #include "core/modules/module.h"
-#include "core/turn/waves.h"
+#include "core/run/wave_budget.h"
 #include "core/util/format.h"
 
 namespace fief {
@@ -183,7 +183,17 @@ void history_bout_ended(GameMainData& run) {
     Services& s = ctx();
     if (!s.run_history.enabled || run.run_over || log_of(run).recorded) return;
     add_sample(run, sample_run(run));
-    s.game.note_met(classes_on_board(run));
+    // What classes_on_board would name, less the modules already noted: their classes are met.
+    const std::uint64_t stamp = s.game.met_stamp();
+    std::vector<std::string> fresh;
+    auto look = [&](const ModulePtr& m) {
+        if (!m || m->met_stamp == stamp) return;
+        m->met_stamp = stamp;
+        fresh.push_back(m->class_name());
+    };
+    for (const auto& [key, m] : run.module_cell_dic) look(m);
+    for (const auto& m : run.enemy_arr) look(m);
+    if (!fresh.empty()) s.game.note_met(fresh);
 }
 
 void history_run_finished(GameMainData& run, RunResult result) {

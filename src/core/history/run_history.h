@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/history/run_log.h"
+#include "core/run/run_log.h"
 
 namespace fief {
 

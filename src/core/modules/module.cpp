@@ -1,6 +1,9 @@
 #include "core/modules/module.h"
 
+#include <algorithm>
+
 #include "core/game/services.h"
+#include "core/run/limits.h"
 
 namespace fief {
 
@@ -29,7 +32,9 @@ bool Module::fight(const CellPtr&, const CellPtr& other) {
 }
 
 void Module::up_level(std::int64_t levels) {
-    level += levels;
+    // Within the bound a save accepts, whatever asked for the levels.
+    const std::int64_t wanted = levels > limits::module_level ? limits::module_level : level + levels;
+    level = std::clamp<std::int64_t>(wanted, 0, limits::module_level);
     update_level();
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 #include "core/run/cell.h"
 
 namespace fief {
@@ -27,6 +27,9 @@ public:
     bool only_one = false;
     std::string remark;
     std::string left_remark;
+    // Not saved: the met stamp of the game under which this module's class was
+    // noted as met (see Game::met_stamp), so that a bout looks each module up once.
+    std::uint64_t met_stamp = 0;
 
     // Hooks, with the default behaviour of a plain module.
     virtual void click(const CellPtr& cell);

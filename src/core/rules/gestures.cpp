@@ -126,24 +126,26 @@ void remove_module(const CellPtr& cell) {
     ctx().tool_manager.del_data(cell);
 }
 
-void sell_cell(Coord c) {
+bool sell_cell(Coord c) {
     CellPtr cell = ctx().tool_manager.cell_at(c);
-    if (!cell || !cell->data) return;
+    if (!cell || !cell->data) return false;
     if (cell->data->cost == 0) {
         ctx().game.show_error_message("无法出售");
-        return;
+        return false;
     }
     ModulePtr m = cell->data;
     ask_delete(cell->coordinate, m);
+    return true;
 }
 
-void delete_selected() {
+bool delete_selected() {
     CellPtr cell = ctx().game.now_select_cell;
-    if (!cell || !cell->data) return;
+    if (!cell || !cell->data) return false;
     // The description panel offers no delete button for enemies and unique buildings.
-    if (cell->data->is_enemy() || cell->data->only_one) return;
+    if (cell->data->is_enemy() || cell->data->only_one) return false;
     ModulePtr m = cell->data;
     ask_delete(cell->coordinate, m);
+    return true;
 }
 
 }  // namespace fief

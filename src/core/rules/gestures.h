@@ -46,9 +46,10 @@ void long_press_cell(Coord c);
 // Forgets the selected cell and hides its frame: the next tap only selects.
 void clear_selection();
 // The drop on the sell zone: refuses modules of cost 0, else asks before deleting.
-void sell_cell(Coord c);
-// The delete button on the selected cell: asks before deleting.
-void delete_selected();
+// True when the question was asked.
+bool sell_cell(Coord c);
+// The delete button on the selected cell: asks before deleting; true when it asked.
+bool delete_selected();
 // Takes a module off the board for good: unique name, buffs, then the cell.
 void remove_module(const CellPtr& cell);
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 #include "core/util/signal.h"
 
 namespace fief {

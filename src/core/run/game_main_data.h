@@ -7,19 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "core/history/run_log.h"
+#include "core/record/record.h"
 #include "core/run/cell.h"
-#include "core/save/record.h"
-#include "core/systems/battles.h"
-#include "core/systems/difficulty_buff.h"
-#include "core/systems/edict.h"
-#include "core/systems/intensify_level.h"
-#include "core/systems/knowledge_options.h"
-#include "core/systems/money_reward.h"
-#include "core/systems/money_reward_count.h"
-#include "core/systems/order.h"
-#include "core/systems/shop.h"
-#include "core/systems/wonder.h"
+#include "core/run/difficulty_buff.h"
+#include "core/run/intensify_level.h"
+#include "core/run/money_reward.h"
+#include "core/run/money_reward_count.h"
+#include "core/run/order.h"
+#include "core/run/run_log.h"
+#include "core/run/shop.h"
+#include "core/run/side_records.h"
+#include "core/run/wonder.h"
 #include "core/util/signal.h"
 
 namespace fief {

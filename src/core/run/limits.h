@@ -4,6 +4,7 @@
 // is a state its save reader accepts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace fief::limits {
@@ -14,7 +15,14 @@ inline constexpr std::int64_t board_side = 30;
 inline constexpr std::int64_t run_level = 10000;
 // A module's level and level cap.
 inline constexpr std::int64_t module_level = 1000;
+// Most modules one action makes (one delivery pays, one bounty summons) and most rows
+// of one catalogue list: the data files stay far below it, and a damaged save cannot
+// make the queue grow without bound.
+inline constexpr std::int64_t modules_per_action = 100;
 inline constexpr std::int64_t bout = 1'000'000;
+// Modules waiting for a free cell, and the enemies of one wave: more than a full
+// board holds. The reader takes ten times as many entries in a list.
+inline constexpr std::size_t queue = 1000;
 // Territory life, its cap, and the life of any enemy.
 inline constexpr double life = 1e12;
 // Any store, counter or cap of the run, experience, and the permanent gemstones.

@@ -47,6 +47,13 @@ bool atomic_write(const std::filesystem::path& path, const std::string& text, st
     }
     if (::close(fd) != 0) return failed(why, "close", errno, &tmp);
     if (std::rename(tmp.c_str(), path.c_str()) != 0) return failed(why, "rename", errno, &tmp);
+    // The new name is only durable once the folder itself is on disk: without this a power
+    // cut right after the rename can bring back the old file, or none at all.
+    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
+    if (int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
     return true;
 }
 

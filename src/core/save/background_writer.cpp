@@ -4,8 +4,7 @@
 
 namespace fief {
 
-BackgroundWriter::BackgroundWriter(std::function<void(const std::filesystem::path&)> on_failure)
-    : on_failure_(std::move(on_failure)), worker_([this] { run(); }) {}
+BackgroundWriter::BackgroundWriter(Done on_done) : on_done_(std::move(on_done)), worker_([this] { run(); }) {}
 
 BackgroundWriter::~BackgroundWriter() {
     {
@@ -45,8 +44,9 @@ void BackgroundWriter::run() {
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
-        bool ok = atomic_write(job.path, job.text);
-        if (!ok && on_failure_) on_failure_(job.path);
+        std::string why;
+        const bool ok = atomic_write(job.path, job.text, &why);
+        if (on_done_) on_done_(job.path, ok, why);
         lock.lock();
         busy_ = false;
         if (queue_.empty()) idle_.notify_all();

@@ -15,8 +15,10 @@ namespace fief {
 
 class BackgroundWriter {
 public:
-    // `on_failure` runs on the worker thread with the path that could not be written.
-    explicit BackgroundWriter(std::function<void(const std::filesystem::path&)> on_failure = {});
+    // Runs on the worker thread after every write: the path, whether it reached the
+    // disk, and why not.
+    using Done = std::function<void(const std::filesystem::path&, bool ok, const std::string& why)>;
+    explicit BackgroundWriter(Done on_done = {});
     ~BackgroundWriter();
     BackgroundWriter(const BackgroundWriter&) = delete;
     BackgroundWriter& operator=(const BackgroundWriter&) = delete;
@@ -32,7 +34,7 @@ private:
         std::filesystem::path path;
         std::string text;
     };
-    std::function<void(const std::filesystem::path&)> on_failure_;
+    Done on_done_;
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<Job> queue_;

@@ -3,7 +3,7 @@
 // the text. Records that hold nested records are left to the JSON path.
 #pragma once
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 
 namespace fief {
 

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/record/record.h"
 #include "core/run/limits.h"
-#include "core/save/record.h"
 
 namespace fief {
 

@@ -350,21 +350,37 @@ void SaveGameManager::report_write(SaveFile file, bool ok, const std::string& wh
     if (auto* s = services_if_any()) s->game.show_error_message("存档失败：" + why);
 }
 
-SaveGameManager::~SaveGameManager() = default;
+SaveGameManager::~SaveGameManager() {
+    writer_.reset();  // drains the queue while the outcome list still exists
+}
 
 void SaveGameManager::set_background_writes(bool on) {
     if (on && !writer_) {
-        writer_ = std::make_unique<BackgroundWriter>([](const std::filesystem::path& p) {
-            // The worker may not touch the game's state: stderr is the one safe place to say it.
-            std::fprintf(stderr, "run save could not be written: %s\n", p.string().c_str());
-        });
+        writer_ = std::make_unique<BackgroundWriter>(
+            [this](const std::filesystem::path& p, bool ok, const std::string& why) {
+                if (!ok) std::fprintf(stderr, "run save could not be written: %s: %s\n", p.string().c_str(),
+                                      why.c_str());
+                std::lock_guard lock(outcomes_mutex_);
+                outcomes_.push_back({ok, p.filename().string() + ": " + why});
+            });
     } else if (!on && writer_) {
         writer_.reset();  // drains the queue
+        report_background_writes();
     }
+}
+
+void SaveGameManager::report_background_writes() {
+    std::vector<WriteOutcome> done;
+    {
+        std::lock_guard lock(outcomes_mutex_);
+        done.swap(outcomes_);
+    }
+    for (const WriteOutcome& o : done) report_write(SaveFile::run, o.ok, o.why);
 }
 
 void SaveGameManager::flush_run_saves() {
     if (writer_) writer_->flush();
+    report_background_writes();
 }
 
 bool SaveGameManager::save_game() {
@@ -378,8 +394,15 @@ bool SaveGameManager::save_game() {
 }
 
 bool SaveGameManager::del_game_file() {
+    // Without the per-bout save (the simulator) a folder that never had a run save keeps none.
+    std::error_code ec;
+    if (!autosave && !writer_ && !std::filesystem::exists(run_save_path(), ec)) return true;
     SavedGame empty;
-    return write_run(empty);
+    const bool queued = write_run(empty);
+    // A run is emptied when it has ended and been paid out: it must be gone from the disk at
+    // once, or a program stopped now would offer a run whose gemstones were already paid.
+    flush_run_saves();
+    return queued;
 }
 
 std::shared_ptr<GameMainData> SaveGameManager::read_run_save(std::string* why_out,
@@ -457,6 +480,7 @@ bool SaveGameManager::save_game_data() {
         report_write(SaveFile::meta, false, meta_refused_why_);
         return false;
     }
+    if (!write_meta) return true;
     Game& game = ctx().game;
     GameSaveData meta;
     meta.gemstone = game.gemstone();

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace fief {
 
@@ -66,7 +68,8 @@ public:
     // Writes the run save: the whole current run record. A run that has ended is not
     // written (false, and not counted as a failed write).
     bool save_game();
-    // Writes a run save with an empty list (the file stays).
+    // Writes a run save with an empty list (the file stays), and waits until it is on
+    // disk. With autosave off, a folder that holds no run save is left without one.
     bool del_game_file();
     // True when the run save holds a run that loads.
     bool hava_save_game();
@@ -109,11 +112,24 @@ public:
     void set_background_writes(bool on);
     // The save at the start of every bout; the simulator turns it off, as it never resumes a run.
     bool autosave = true;
-    // Waits until every run save handed to the worker is on disk.
+    // The meta save on disk. Off, the game's own meta values are the only copy and
+    // save_game_data() writes nothing; the simulator turns it off, as its runs and
+    // campaigns live in one process and are thrown away.
+    bool write_meta = true;
+    // Waits until every run save handed to the worker is on disk, and reports how it went.
     void flush_run_saves();
+    // Hands the worker's finished writes to report_write; the worker itself may not touch
+    // the game. Call on the game thread (the app does whenever its event loop goes idle).
+    void report_background_writes();
 
 private:
     bool write_run(SavedGame& saved);
+    struct WriteOutcome {
+        bool ok;
+        std::string why;
+    };
+    std::mutex outcomes_mutex_;
+    std::vector<WriteOutcome> outcomes_;  // written by the worker, read on the game thread
     std::unique_ptr<BackgroundWriter> writer_;
     // Moves a file that could not be read to a free name beside it; the new name, or empty.
     std::filesystem::path keep_aside(const std::filesystem::path& file, const char* why);

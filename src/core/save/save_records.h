@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/record/record.h"
 #include "core/run/game_main_data.h"
-#include "core/save/record.h"
-#include "core/systems/wonder.h"
+#include "core/run/wonder.h"
 
 namespace fief {
 

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 
 namespace fief {
 

@@ -9,6 +9,7 @@
 #include "core/systems/edict.h"
 #include "core/systems/knowledge_options.h"
 #include "core/systems/research_rows.h"
+#include "core/systems/screen_queries.h"
 #include "core/systems/trade.h"
 #include "core/systems/wonder_system.h"
 #include "core/turn/bout_cycle.h"
@@ -174,7 +175,9 @@ CommandResult Session::run(const Command& command) {
     ToolManager& tools = ctx().tool_manager;
     std::visit(Overloaded{
                    [&](const cmd::Tap& c) {
-                       if (board_cell(c.at, out)) out.data["acted"] = tap_cell(c.at);
+                       if (!board_cell(c.at, out)) return;
+                       out.data["acted"] = tap_cell(c.at);
+                       if (!out.data["acted"]) out.fail("the cell is empty");
                    },
                    [&](const cmd::Click& c) {
                        if (!board_cell(c.at, out)) return;
@@ -182,7 +185,9 @@ CommandResult Session::run(const Command& command) {
                        tap_cell(c.at);
                    },
                    [&](const cmd::Select& c) {
-                       if (board_cell(c.at, out)) out.data["acted"] = select_cell_at(c.at);
+                       if (!board_cell(c.at, out)) return;
+                       out.data["acted"] = select_cell_at(c.at);
+                       if (!out.data["acted"]) out.fail("the cell is empty");
                    },
                    [&](const cmd::Press& c) {
                        if (board_cell(c.at, out)) long_press_cell(c.at);
@@ -203,24 +208,32 @@ CommandResult Session::run(const Command& command) {
                    },
                    [&](const cmd::Drop& c) {
                        if (!need_run(out) || !on_board(c.from, out) || !on_board(c.to, out)) return;
-                       out.data["result"] = drop_result_name(drop_cell(c.from, c.to));
+                       const DropResult result = drop_cell(c.from, c.to);
+                       out.data["result"] = drop_result_name(result);
+                       if (result == DropResult::none)
+                           out.fail("nothing to drag from " + coord_key(c.from) + " to " + coord_key(c.to));
                    },
                    [&](const cmd::Sell& c) {
-                       if (board_cell(c.at, out)) sell_cell(c.at);
+                       if (!board_cell(c.at, out) || sell_cell(c.at)) return;
+                       out.fail(tools.module_at(c.at) ? "无法出售" : "the cell is empty");
                    },
                    [&](const cmd::Delete&) {
-                       if (need_run(out)) delete_selected();
+                       if (need_run(out) && !delete_selected()) out.fail("the selected cell offers no delete");
                    },
                    [&](const cmd::Answer& c) {
                        if (!answer_ || !answer_(c.yes)) out.fail("no question is open");
                    },
                    [&](const cmd::NextBout&) {
-                       if (need_main_screen(out)) out.data["ran"] = next_bout_press();
+                       if (!need_main_screen(out)) return;
+                       const bool ran = next_bout_press();
+                       out.data["ran"] = ran;
+                       if (!ran) out.fail("the bout is still running: answer the open question first");
                    },
                    [&](const cmd::Build& c) {
                        if (!need_run(out)) return;
                        if (c.level < 1 || c.level > 5) return out.fail("LEVEL must be 1..5");
-                       tools.construction(c.id, c.level);
+                       if (!tools.construction(c.id, c.level))
+                           out.fail("nothing to build for id " + num(c.id) + " here");
                    },
                    [&](const cmd::Attack& c) {
                        if (!need_main_screen(out)) return;
@@ -265,6 +278,7 @@ CommandResult Session::run(const Command& command) {
                            case cmd::KnowledgeAct::draw:
                                if (d.offering()) return out.fail("two options are pending: take one first");
                                out.data["drawn"] = d.draw();
+                               if (!out.data["drawn"]) return out.fail("nothing was drawn");
                                break;
                            case cmd::KnowledgeAct::take:
                                if (c.option != 1 && c.option != 2)
@@ -300,7 +314,9 @@ CommandResult Session::run(const Command& command) {
                        if (c.n < 1 || c.n > 4) return out.fail("N must be 1..4");
                        if (current_run()->editc->time_of(static_cast<int>(c.n)) > 0)
                            return out.fail("edict " + num(c.n) + " is still running");
-                       out.data["issued"] = issue_edict(static_cast<int>(c.n), m->level);
+                       const bool issued = issue_edict(static_cast<int>(c.n), m->level);
+                       out.data["issued"] = issued;
+                       if (!issued) out.fail("edict " + num(c.n) + " was not issued");
                    },
                    [&](const cmd::Research& c) {
                        auto* run = need_run(out);
@@ -314,9 +330,9 @@ CommandResult Session::run(const Command& command) {
                            if (!research_build(rows, c.id, static_cast<int>(c.slot)))
                                return out.fail("research row " + num(c.id) + " is locked or unknown");
                        } else if (c.slot == 1) {
-                           run->create_one_level = next_create_level(run->create_one_level);
+                           advance_create_one_level();
                        } else if (c.slot == 2) {
-                           run->create_two_level = next_create_level(run->create_two_level);
+                           advance_create_two_level();
                        } else {
                            return out.fail("the level button is 1 or 2");
                        }

@@ -8,6 +8,7 @@
 
 #include "core/session/command.h"
 #include "core/session/undo.h"
+#include "core/systems/knowledge_options.h"
 
 namespace fief {
 

@@ -5,36 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/save/record.h"
+#include "core/run/side_records.h"
 
 namespace fief {
-
-struct Battles : Record {
-    std::int64_t id = 0;
-    double fixed_cp = 0;
-    double add_cp = 0;
-    double entry_add_cp = 0;
-    double sub_cp = 0;
-    double expansion_flag = 0;
-    bool by_flag = false;
-    std::int64_t gemstone_num = 0;
-    CountMap entry_arr;
-    std::int64_t entry_appear_num = 0;
-    std::int64_t appear_bout = 0;
-
-    std::string class_name() const override { return "Battles"; }
-    void visit_fields(FieldVisitor& v) override;
-
-    // Power at bout b: the base, the growth with the bout number and what "建设" added.
-    double power(std::int64_t b) const { return fixed_cp + add_cp * static_cast<double>(b) + entry_add_cp; }
-    // Count of an entry, 0 when the stage does not have it.
-    std::int64_t entry(const std::string& key) const { return entry_arr.get(key); }
-};
-using BattlesPtr = std::shared_ptr<Battles>;
-
-// A catalogue row.
-BattlesPtr create_battles(std::int64_t id, double fixed_cp, double add_cp, std::int64_t gemstone_num,
-                          CountMap entries, bool expansion);
 
 // The stages' bout step on the current run: the first unbeaten stage acts.
 void battles_next_bout();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/systems/difficulty_buff.h"
+#include "core/run/difficulty_buff.h"
 
 namespace fief {
 

@@ -5,37 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/save/record.h"
+#include "core/run/side_records.h"
 
 namespace fief {
-
-struct Edict : Record {
-    bool edict_unlock = false;
-    double edict_num = 0;
-    std::int64_t edict_1_time = 0;
-    std::int64_t edict_2_time = 0;
-    std::int64_t edict_3_time = 0;
-    std::int64_t edict_4_time = 0;
-    bool edict_1_opne = false;
-    bool edict_2_opne = false;
-    std::int64_t edict_1_num = 0;
-    std::int64_t edict_2_num = 0;
-
-    // Once per bout: points by the run's level, then every timer counts down and
-    // a bonus whose time ran out is taken back.
-    void bount();
-    std::string class_name() const override { return "Edict"; }
-    void visit_fields(FieldVisitor& v) override;
-
-    // Bouts left on edict k (1..4); 0 for any other k.
-    std::int64_t time_of(int k) const;
-};
-using EdictPtr = std::shared_ptr<Edict>;
-
-// Bouts an edict stays in force or cools down.
-inline constexpr std::int64_t edict_duration = 10;
-// Buff that carries edict 1's bonus: the stamina limit of the run.
-inline constexpr const char* edict_1_buff = "最大体力";
 
 // Points one edict costs at a mansion of level L: 10 x L.
 inline std::int64_t edict_cost(std::int64_t mansion_level) {

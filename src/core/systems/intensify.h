@@ -8,51 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/save/record.h"
+#include "core/run/side_records.h"
 
 namespace fief {
-
-struct Intensify : Record {
-    std::int64_t id = 0;
-    std::int64_t expansion_id = 0;
-    std::string desc;
-    std::string buff_name;
-    std::int64_t buff_num = 0;
-    bool rate_flag = false;
-    bool get_flag = false;
-    bool big_prize_flag = false;
-
-    std::string class_name() const override { return "Intensify"; }
-    void visit_fields(FieldVisitor& v) override {
-        v.field("id", id);
-        v.field("expansion_id", expansion_id);
-        v.field("desc", desc);
-        v.field("buff_name", buff_name);
-        v.field("buff_num", buff_num);
-        v.field("rate_flag", rate_flag);
-        v.field("get_flag", get_flag);
-        v.field("big_prize_flag", big_prize_flag);
-    }
-    // The item view's label: `desc`, else "buff+amount" with "%" for a rate.
-    std::string label() const;
-};
-using IntensifyPtr = std::shared_ptr<Intensify>;
-
-struct IntensifyCompilations : Record {
-    std::int64_t id = 0;
-    std::string expansion_name;
-    std::int64_t extract_price = 0;
-    std::vector<IntensifyPtr> intensify_arr;
-
-    std::string class_name() const override { return "IntensifyCompilations"; }
-    void visit_fields(FieldVisitor& v) override {
-        v.field("id", id);
-        v.field("expansion_name", expansion_name);
-        v.field("extract_price", extract_price);
-        visit_record(v, "intensify_arr", intensify_arr);
-    }
-};
-using IntensifyCompilationsPtr = std::shared_ptr<IntensifyCompilations>;
 
 // The intensify screen's core half. It holds only what the screen shows (the
 // pack index and the pick panel); everything that lasts is in the meta values.

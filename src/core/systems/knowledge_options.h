@@ -6,27 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/save/record.h"
+#include "core/run/side_records.h"
 
 namespace fief {
 
 class GameMainData;
-
-struct KnowledgeOptions : Record {
-    std::int64_t id = 0;
-    std::string buff_name;
-    std::int64_t buff_num = 0;
-    bool rate_flag = false;
-
-    // "士兵战力+3%" or "生命上限+20": the amount with a percent sign when rate_flag is set.
-    std::string text() const;
-    std::string class_name() const override { return "KnowledgeOptions"; }
-    void visit_fields(FieldVisitor& v) override;
-};
-using KnowledgeOptionsPtr = std::shared_ptr<KnowledgeOptions>;
-
-KnowledgeOptionsPtr create_knowledge_options(std::int64_t id, std::string buff_name, std::int64_t buff_num,
-                                             bool rate_flag);
 
 // Price of the next option: 20 knowledge per option already taken in the run, plus 20.
 std::int64_t knowledge_price(const GameMainData& run);

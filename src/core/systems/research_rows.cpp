@@ -63,8 +63,7 @@ bool research_build(const ResearchRows& rows, std::int64_t id, int slot) {
     for (const auto& row : rows) {
         if (!row || row->id != id) continue;
         if (!row->unlock) return false;
-        ctx().tool_manager.construction(id, slot == 1 ? run->create_one_level : run->create_two_level);
-        return true;
+        return ctx().tool_manager.construction(id, slot == 1 ? run->create_one_level : run->create_two_level);
     }
     return false;
 }

@@ -24,7 +24,7 @@ ModulePtr current_institute();
 
 // Runs the build command for a row of `rows` with one of the two shared build
 // levels (slot 1: create_one_level, slot 2: create_two_level). A locked or
-// unknown row does nothing and returns false.
+// unknown row does nothing and returns false, as does a build that is refused.
 bool research_build(const ResearchRows& rows, std::int64_t id, int slot);
 
 // A level button: 1, 2, 3, 4, 5, then back to 1.

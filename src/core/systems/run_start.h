@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/systems/difficulty_buff.h"
+#include "core/run/difficulty_buff.h"
 
 namespace fief {
 

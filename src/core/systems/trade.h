@@ -9,17 +9,13 @@
 #include <vector>
 
 #include "core/run/cell.h"
-#include "core/systems/money_reward.h"
-#include "core/systems/order.h"
-#include "core/systems/shop.h"
+#include "core/run/money_reward.h"
+#include "core/run/order.h"
+#include "core/run/shop.h"
 
 namespace fief {
 
 // ---- shared helpers ----
-
-// Most modules one delivery pays or one bounty summons: the data files stay far below
-// it, and a damaged save cannot make the queue grow without bound.
-inline constexpr std::int64_t max_modules_per_action = 100;
 
 // Experience a trade building gains for a level: its square, bounded so that a
 // damaged save's level cannot overflow it.

@@ -4,6 +4,7 @@
 
 #include "core/game/services.h"
 #include "core/modules/enemy/bounty.h"
+#include "core/run/limits.h"
 #include "core/systems/trade.h"
 #include "core/util/format.h"
 
@@ -27,7 +28,7 @@ bool accept_money_reward(std::size_t index) {
     ModulePtr tmpl = run->money_reward_count->find(bounty->task_object_one);
     if (!tmpl) return false;
 
-    const std::int64_t summoned = std::min(bounty->task_num_one, max_modules_per_action);
+    const std::int64_t summoned = std::min(bounty->task_num_one, limits::modules_per_action);
     for (std::int64_t i = 0; i < summoned; ++i) {
         ModulePtr enemy = clone_module(tmpl);
         if (!enemy) break;

@@ -5,6 +5,7 @@
 #include "core/game/services.h"
 #include "core/modules/module.h"
 #include "core/modules/registry.h"
+#include "core/run/limits.h"
 #include "core/systems/trade.h"
 #include "core/util/format.h"
 
@@ -98,7 +99,7 @@ bool deliver_order(std::size_t index) {
 
     run->add_exp(static_cast<double>(order_reward_exp(*order)));
 
-    const std::int64_t coins_paid = std::min(order->task_reward_gold_num, max_modules_per_action);
+    const std::int64_t coins_paid = std::min(order->task_reward_gold_num, limits::modules_per_action);
     for (std::int64_t i = 0; i < coins_paid; ++i) {
         ModulePtr coins = module_registry().make("PRNo2");
         if (!coins) break;

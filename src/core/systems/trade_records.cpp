@@ -1,9 +1,9 @@
 // Field lists of the order, shop and bounty records, and their template lookups.
 #include "core/modules/registry.h"
-#include "core/systems/money_reward.h"
-#include "core/systems/money_reward_count.h"
-#include "core/systems/order.h"
-#include "core/systems/shop.h"
+#include "core/run/money_reward.h"
+#include "core/run/money_reward_count.h"
+#include "core/run/order.h"
+#include "core/run/shop.h"
 
 namespace fief {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/systems/wonder.h"
+#include "core/run/wonder.h"
 
 namespace fief {
 

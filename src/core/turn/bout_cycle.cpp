@@ -38,6 +38,13 @@ void apply_accumulators(GameMainData& run) {
     run.add_advanced_stone(run.bout_advanced_stone);
 }
 
+// The copies the bout walks over, kept for the next bout of this thread.
+struct WalkBuffers {
+    std::vector<std::pair<std::string, ModulePtr>> placed;
+    ModuleList waiting;
+};
+thread_local WalkBuffers walk_buffers;
+
 // Steps after the wonder question, through to the release of the guard flag.
 void finish_bout(const std::shared_ptr<GameMainData>& keep) {
     Services& s = ctx();
@@ -49,7 +56,10 @@ void finish_bout(const std::shared_ptr<GameMainData>& keep) {
     zero_accumulators(run);
 
     // Modules placed during the walk wait for the next bout; removed ones no longer act.
-    std::vector<std::pair<std::string, ModulePtr>> placed(run.module_cell_dic.begin(), run.module_cell_dic.end());
+    // The walk's copies reuse the buffers of the previous bout (taken out while in use).
+    WalkBuffers buffers = std::move(walk_buffers);
+    auto& placed = buffers.placed;
+    placed.assign(run.module_cell_dic.begin(), run.module_cell_dic.end());
     for (const auto& [key, module] : placed) {
         const ModulePtr* now = run.module_cell_dic.find(key);
         if (now && *now == module && module) module->next_bout();
@@ -57,7 +67,8 @@ void finish_bout(const std::shared_ptr<GameMainData>& keep) {
     s.event_manager.send(EventId::NEXT_BOUT, {});
 
     // Enemies still waiting for a cell harm the territory too.
-    const ModuleList waiting = run.enemy_arr;
+    auto& waiting = buffers.waiting;
+    waiting.assign(run.enemy_arr.begin(), run.enemy_arr.end());
     for (const ModulePtr& m : waiting) {
         if (!m || !m->is_enemy()) continue;
         if (std::find(run.enemy_arr.begin(), run.enemy_arr.end(), m) == run.enemy_arr.end()) continue;
@@ -85,6 +96,9 @@ void finish_bout(const std::shared_ptr<GameMainData>& keep) {
     run.bout_hp += static_cast<double>(run.hp_add);
     apply_accumulators(run);
     history_bout_ended(run);
+    placed.clear();
+    waiting.clear();
+    walk_buffers = std::move(buffers);
     s.game.can_next_bout = true;
 }
 

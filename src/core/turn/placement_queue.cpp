@@ -5,6 +5,7 @@
 
 #include "core/game/services.h"
 #include "core/modules/module.h"
+#include "core/run/limits.h"
 
 namespace fief {
 
@@ -29,6 +30,9 @@ void GameMainData::set_enemy() {
         tools.add_cell({0, 0}, m);
     }
     std::erase_if(enemy_arr, [&](const ModulePtr& m) { return !m || placed.count(m.get()) != 0; });
+    // On a board that stays full the queue would grow with every wave until no save
+    // could hold it; the latest arrivals beyond the bound do not join.
+    if (enemy_arr.size() > limits::queue) enemy_arr.resize(limits::queue);
     game.can_set_enemy_flag = true;
 }
 

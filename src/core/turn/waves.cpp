@@ -2,11 +2,14 @@
 // spent on the boss, the magic picks and passes over the ordinary catalogue.
 #include "core/turn/waves.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game/services.h"
 #include "core/modules/enemy/enemy.h"
 #include "core/modules/registry.h"
+#include "core/run/limits.h"
+#include "core/run/wave_budget.h"
 #include "core/save/field_copy.h"
 #include "core/save/json_fields.h"
 #include "core/util/format.h"
@@ -43,23 +46,14 @@ ModulePtr copy_module(const ModulePtr& m) {
     return JsonReader().module(nlohmann::json::parse(JsonWriter().module(m).dump()));
 }
 
-std::optional<double> wave_budget(const GameMainData& run, std::int64_t b) {
-    if (b < 10 || run.add_enemy_bout <= 0) return std::nullopt;
-    const std::int64_t c = b - 10;
-    if (c % run.add_enemy_bout != 0) return std::nullopt;
-    const std::int64_t index = c / run.add_enemy_bout + 1;
-    double need = static_cast<double>(index) * (run.add_enemy_add_strength + run.enemy_base_cp_add) +
-                  run.enemy_base_cp + run.add_enemy_base_strength;
-    return need + need * static_cast<double>(b / 30);
-}
-
 ModuleList compose_wave(std::int64_t b) {
     ModuleList wave;
     auto* run = current_run();
     if (!run) return wave;
     const auto budget = wave_budget(*run, b);
     if (!budget) return wave;
-    const std::int64_t max_level = b / 30 + 1;
+    // Late bouts would ask for levels and counts beyond what a run can hold.
+    const std::int64_t max_level = std::min<std::int64_t>(b / 30 + 1, limits::module_level);
     const std::int64_t min_level = std::max<std::int64_t>(1, max_level - 2);
     double need = *budget;
 
@@ -69,13 +63,17 @@ ModuleList compose_wave(std::int64_t b) {
         // The boss is extra: it does not spend the budget.
         if (ModulePtr boss = module_registry().make("AENo1")) {
             const double strength = wave_figures(boss).value_or(WaveFigures{15, 0}).strength;
-            const auto level = static_cast<std::int64_t>(need / strength);
+            const double fit = need / strength;
+            const auto level = std::isnan(fit) ? std::int64_t{0}
+                                               : static_cast<std::int64_t>(std::clamp(
+                                                     fit, 0.0, static_cast<double>(limits::module_level)));
             if (level != 0) boss->up_level(level);
             side.push_back(boss);
         }
     }
     if (run->difficulty_level() > 4 && !items.init_magic_enemy_arr.empty()) {
-        for (std::int64_t pick = 0; pick < 1 + b / 40; ++pick) {
+        const std::int64_t picks = std::min<std::int64_t>(1 + b / 40, static_cast<std::int64_t>(limits::queue));
+        for (std::int64_t pick = 0; pick < picks; ++pick) {
             const ModulePtr& kind = ctx().tool_manager.random.pick(items.init_magic_enemy_arr);
             auto fig = wave_figures(kind);
             if (!fig) continue;
@@ -85,7 +83,7 @@ ModuleList compose_wave(std::int64_t b) {
             }
         }
     }
-    const std::int64_t cap = b / 20;
+    const std::int64_t cap = std::min<std::int64_t>(b / 20, static_cast<std::int64_t>(limits::queue));
     std::int64_t count = 0;
     for (bool added = true; added;) {
         added = false;

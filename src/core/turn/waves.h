@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 
 namespace fief {
 
@@ -20,10 +20,6 @@ std::optional<WaveFigures> wave_figures(const ModulePtr& m);
 
 // A deep copy of a catalogue module: a fresh module of its class with all its fields.
 ModulePtr copy_module(const ModulePtr& m);
-
-class GameMainData;
-// The strength budget of the wave that bout b brings, or nothing when no wave comes at b.
-std::optional<double> wave_budget(const GameMainData& run, std::int64_t b);
 
 // The wave that bout b brings on the current run, in queue order, without queueing it.
 ModuleList compose_wave(std::int64_t b);

@@ -139,18 +139,15 @@ void BattlesPage::rebuild_soldiers() {
 }
 
 void BattlesPage::attack(const ModulePtr& soldier) {
-    const AttackOutcome out = battles_attack(soldier);
-    switch (out.result) {
-        case AttackResult::hit:
-            power_->setText(q(out.power_line));
-            rebuild_soldiers();
-            break;
-        case AttackResult::beaten:
-        case AttackResult::won:
-            close_page();
-            break;
-        default:
-            break;
+    const CellPtr cell = app_.services().tool_manager.select_cell(soldier);
+    if (!cell) return;
+    const CommandResult out = app_.session().apply(cmd::Attack{cell->coordinate});
+    const std::string result = out.data.value("result", "");
+    if (result == attack_result_name(AttackResult::hit)) {
+        power_->setText(q(out.data.value("power_line", "")));
+        rebuild_soldiers();
+    } else if (result == attack_result_name(AttackResult::beaten) || result == attack_result_name(AttackResult::won)) {
+        close_page();
     }
 }
 

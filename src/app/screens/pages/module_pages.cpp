@@ -51,8 +51,9 @@ EdictPage::EdictPage(App& app, QWidget* parent, ModulePtr mansion)
         state->setMinimumWidth(90);
         state->setAlignment(Qt::AlignCenter);
         rl->addWidget(state);
-        connect(button, &QPushButton::clicked, this, [this, k, level] {
-            issue_edict(k, level);
+        connect(button, &QPushButton::clicked, this, [this, k] {
+            if (const CellPtr cell = app_.services().tool_manager.select_cell(mansion_))
+                app_.session().apply(cmd::Edict{cell->coordinate, k});
             refresh();
         });
         body_->addWidget(row);
@@ -143,7 +144,7 @@ SpectaclePage::SpectaclePage(App& app, QWidget* parent) : PageFrame(app, parent,
         refresh();
     });
     connect(select_, &QPushButton::clicked, this, [this] {
-        browser_.select();
+        if (const SpectaclePtr w = browser_.shown()) app_.session().apply(cmd::Wonder{w->id});
         refresh();
     });
     refresh();

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/widgets/overlays.h"
+#include "app/platform/overlays.h"
 #include "core/modules/module.h"
 #include "core/systems/knowledge_options.h"
 #include "core/systems/research_rows.h"

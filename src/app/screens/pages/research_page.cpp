@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
-#include "app/widgets/ui_text.h"
-#include "app/screens/construction_page.h"
+#include "app/screens/pages/construction_page.h"
 #include "app/screens/pages/pages.h"
+#include "app/widgets/ui_text.h"
 #include "core/game/services.h"
 #include "core/game/tool_manager.h"
 #include "core/systems/screen_queries.h"
@@ -60,11 +60,11 @@ ResearchPage::ResearchPage(App& app, QWidget* parent, ModulePtr institute)
     levels->addWidget(level_two_);
     body_->addLayout(levels);
     connect(level_one_, &QPushButton::clicked, this, [this] {
-        advance_create_one_level();
+        app_.session().apply(cmd::Research{cmd::ResearchAct::level, 0, 1});
         refresh_levels();
     });
     connect(level_two_, &QPushButton::clicked, this, [this] {
-        advance_create_two_level();
+        app_.session().apply(cmd::Research{cmd::ResearchAct::level, 0, 2});
         refresh_levels();
     });
 

@@ -17,6 +17,11 @@ namespace fief::app::pages {
 
 namespace {
 
+// How a session command names the page's shop.
+cmd::ShopKind shop_kind(const Shop& shop) {
+    return shop.no == money_reward_shop_no ? cmd::ShopKind::bounty : cmd::ShopKind::gold;
+}
+
 // A scrolling column of cards inside a page's panel.
 QVBoxLayout* card_column(QWidget* panel, QVBoxLayout* body, int min_height) {
     auto* scroll = new QScrollArea(panel);
@@ -114,13 +119,13 @@ OrderPage::OrderPage(App& app, QWidget* parent) : PageFrame(app, parent, "orderP
             deliver->setEnabled(order_fulfilled(*order, census));
             cl->addWidget(deliver);
             std::weak_ptr<Order> weak = order;
-            connect(deliver, &QPushButton::clicked, this, [card, weak] {
+            connect(deliver, &QPushButton::clicked, this, [this, card, weak] {
                 GameMainData* r = current_run();
                 OrderPtr o = weak.lock();
                 if (!r || !o) return;
                 const auto it = std::find(r->order_arr.begin(), r->order_arr.end(), o);
                 if (it == r->order_arr.end()) return;
-                if (deliver_order(static_cast<std::size_t>(it - r->order_arr.begin()))) remove_card(card);
+                if (app_.session().apply(cmd::Deliver{it - r->order_arr.begin() + 1}).ok) remove_card(card);
             });
             cards_->insertWidget(cards_->count() - 1, card);
         }
@@ -177,6 +182,13 @@ ShopPage::ShopPage(App& app, QWidget* parent, std::shared_ptr<Shop> shop)
     detail_->setObjectName("descBox");
     detail_->setWordWrap(true);
     detail_->set_on_press([this] { detail_->hide(); });
+    // The panel is centred: a box that came and went would move every card under the finger.
+    // It keeps its place, room for three lines, while hidden.
+    detail_->ensurePolished();
+    detail_->setMinimumHeight(detail_->fontMetrics().lineSpacing() * 3 + 16);
+    QSizePolicy keep = detail_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    detail_->setSizePolicy(keep);
     detail_->hide();
     body_->addWidget(detail_);
 
@@ -184,7 +196,7 @@ ShopPage::ShopPage(App& app, QWidget* parent, std::shared_ptr<Shop> shop)
     refresh_->setMinimumHeight(44);
     body_->addWidget(refresh_);
     connect(refresh_, &QPushButton::clicked, this, [this] {
-        if (!shop_ || !shop_manual_refresh(*shop_)) return;
+        if (!shop_ || !app_.session().apply(cmd::Refresh{shop_kind(*shop_)}).ok) return;
         // The fee was paid: the currency line shows what is left.
         currency_->setText(q(shop_currency_text(*shop_)));
         rebuild_cards();
@@ -231,7 +243,7 @@ void ShopPage::rebuild_cards() {
         connect(price, &QPushButton::clicked, this, [this, i, goods, show_state] {
             if (!shop_ || i >= shop_->now_shop_data_list.size() || shop_->now_shop_data_list[i] != goods)
                 return;
-            if (!shop_buy(*shop_, i)) return;
+            if (!app_.session().apply(cmd::Buy{shop_kind(*shop_), static_cast<std::int64_t>(i) + 1}).ok) return;
             show_state();
             currency_->setText(q(shop_currency_text(*shop_)));
         });
@@ -271,14 +283,13 @@ BountyPage::BountyPage(App& app, QWidget* parent) : PageFrame(app, parent, "boun
             auto* accept = page_button("接受", "acceptButton", card);
             cl->addWidget(accept);
             std::weak_ptr<MoneyReward> weak = bounty;
-            connect(accept, &QPushButton::clicked, this, [card, weak] {
+            connect(accept, &QPushButton::clicked, this, [this, card, weak] {
                 GameMainData* r = current_run();
                 MoneyRewardPtr b = weak.lock();
                 if (!r || !b) return;
                 const auto it = std::find(r->money_reward_arr.begin(), r->money_reward_arr.end(), b);
                 if (it == r->money_reward_arr.end()) return;
-                if (accept_money_reward(static_cast<std::size_t>(it - r->money_reward_arr.begin())))
-                    remove_card(card);
+                if (app_.session().apply(cmd::Accept{it - r->money_reward_arr.begin() + 1}).ok) remove_card(card);
             });
             cards_->insertWidget(cards_->count() - 1, card);
         }

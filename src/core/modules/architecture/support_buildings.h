@@ -7,7 +7,7 @@
 
 #include "core/modules/module.h"
 #include "core/rules/tables.h"
-#include "core/systems/intensify_level.h"
+#include "core/run/intensify_level.h"
 
 namespace fief {
 

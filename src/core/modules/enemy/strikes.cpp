@@ -6,8 +6,12 @@
 namespace fief {
 
 namespace {
-std::vector<CellPtr> cells_where(bool (Module::*test)() const) {
-    std::vector<CellPtr> out;
+// Spare snapshot buffers of this thread; a few cover the deepest nesting a bout reaches.
+constexpr std::size_t kept_buffers = 8;
+thread_local std::vector<std::vector<CellPtr>> spare_buffers;
+
+CellSnapshot cells_where(bool (Module::*test)() const) {
+    CellSnapshot out;
     auto* run = current_run();
     if (!run) return out;
     for (const auto& cell : run->cell_arr)
@@ -16,10 +20,22 @@ std::vector<CellPtr> cells_where(bool (Module::*test)() const) {
 }
 }  // namespace
 
-std::vector<CellPtr> soldier_cells() {
+CellSnapshot::CellSnapshot() {
+    if (!spare_buffers.empty()) {
+        cells_ = std::move(spare_buffers.back());
+        spare_buffers.pop_back();
+    }
+}
+
+CellSnapshot::~CellSnapshot() {
+    cells_.clear();
+    if (cells_.capacity() != 0 && spare_buffers.size() < kept_buffers) spare_buffers.push_back(std::move(cells_));
+}
+
+CellSnapshot soldier_cells() {
     return cells_where(&Module::is_soldier);
 }
-std::vector<CellPtr> enemy_cells() {
+CellSnapshot enemy_cells() {
     return cells_where(&Module::is_enemy);
 }
 
@@ -88,7 +104,7 @@ void strike_three_random(std::int64_t x) {
 void demolish() {
     auto* run = current_run();
     if (!run) return;
-    std::vector<CellPtr> cells;
+    CellSnapshot cells;
     for (const auto& cell : run->cell_arr) {
         const ModulePtr& m = cell->data;
         if (m && m->type == "建筑" && !m->only_one && m->level > 1) cells.push_back(cell);

@@ -3,7 +3,9 @@
 // and let a waiting module take another.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/run/cell.h"
@@ -12,9 +14,33 @@ namespace fief {
 
 class Enemy;
 
+// Shown cells taken at one moment, in layout order. The buffer comes from a
+// per-thread pool and goes back when the snapshot ends, so the walks a bout
+// repeats allocate nothing once warm; snapshots may nest (a strike that places
+// a waiting enemy whose arrival walks the board again).
+class CellSnapshot {
+  public:
+    CellSnapshot();
+    ~CellSnapshot();
+    CellSnapshot(CellSnapshot&& other) noexcept : cells_(std::move(other.cells_)) {}
+    CellSnapshot(const CellSnapshot&) = delete;
+    CellSnapshot& operator=(const CellSnapshot&) = delete;
+    CellSnapshot& operator=(CellSnapshot&&) = delete;
+
+    void push_back(const CellPtr& cell) { cells_.push_back(cell); }
+    bool empty() const { return cells_.empty(); }
+    std::size_t size() const { return cells_.size(); }
+    const CellPtr& operator[](std::size_t i) const { return cells_[i]; }
+    auto begin() const { return cells_.begin(); }
+    auto end() const { return cells_.end(); }
+
+  private:
+    std::vector<CellPtr> cells_;
+};
+
 // Shown cells holding a soldier (or an enemy), in layout order, taken now.
-std::vector<CellPtr> soldier_cells();
-std::vector<CellPtr> enemy_cells();
+CellSnapshot soldier_cells();
+CellSnapshot enemy_cells();
 
 // Clears a soldier: the cell shows nothing and the map entry goes, but no waiting
 // module is placed. Only when the cell still holds that very soldier.

@@ -1,6 +1,6 @@
 #include "core/modules/item/equip.h"
 
-#include "core/systems/intensify_level.h"
+#include "core/run/intensify_level.h"
 
 namespace fief {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/rules/tables.h"
-#include "core/systems/intensify_level.h"
+#include "core/run/intensify_level.h"
 
 namespace fief {
 

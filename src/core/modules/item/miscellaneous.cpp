@@ -4,7 +4,7 @@
 #include "core/modules/soldier/soldier.h"
 #include "core/modules/soldier/status.h"
 #include "core/rules/tables.h"
-#include "core/systems/intensify_level.h"
+#include "core/run/intensify_level.h"
 #include "core/util/format.h"
 
 namespace fief {

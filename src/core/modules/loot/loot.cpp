@@ -2,7 +2,7 @@
 
 #include "core/game/services.h"
 #include "core/modules/soldier/figures.h"
-#include "core/systems/intensify_level.h"
+#include "core/run/intensify_level.h"
 #include "core/util/format.h"
 
 namespace fief {

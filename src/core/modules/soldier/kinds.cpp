@@ -4,8 +4,8 @@
 #include "core/modules/enemy/enemy.h"
 #include "core/modules/soldier/figures.h"
 #include "core/modules/soldier/status.h"
-#include "core/systems/battles.h"
-#include "core/systems/intensify_level.h"
+#include "core/run/intensify_level.h"
+#include "core/run/side_records.h"
 #include "core/util/format.h"
 
 namespace fief {

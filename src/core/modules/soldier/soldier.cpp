@@ -8,9 +8,17 @@
 #include "core/modules/registry.h"
 #include "core/modules/soldier/figures.h"
 #include "core/modules/soldier/status.h"
+#include "core/run/limits.h"
 #include "core/util/format.h"
 
 namespace fief {
+
+namespace {
+// Power and its growth stop at the bound a save holds, however large the modifiers.
+std::int64_t capped_power(double v) {
+    return trunc_int(std::clamp(v, -limits::life, limits::life));
+}
+}  // namespace
 
 Soldier::Soldier() {
     type = "部队";
@@ -20,17 +28,18 @@ Soldier::Soldier() {
 
 std::int64_t Soldier::max_cp() const {
     const std::int64_t buff = current_run() ? current_run()->cp_buff : 100;
-    return (max_cp_ + add_cp) * buff / 100;
+    return capped_power((static_cast<double>(max_cp_) + static_cast<double>(add_cp)) *
+                        static_cast<double>(buff) / 100.0);
 }
 
 void Soldier::add_cp_capped(std::int64_t amount) {
-    cp += amount;
+    cp = capped_power(static_cast<double>(cp) + static_cast<double>(amount));
     if (cp > max_cp()) cp = max_cp();
 }
 
 void Soldier::recompute_power() {
-    max_cp_ = trunc_int(static_cast<double>(ToolManager::get_soldier_cp(level)) * strength +
-                        static_cast<double>(add_cp));
+    max_cp_ = capped_power(static_cast<double>(ToolManager::get_soldier_cp(level)) * strength +
+                           static_cast<double>(add_cp));
     cp = max_cp();
 }
 
@@ -43,7 +52,7 @@ bool Soldier::compound(const ModulePtr& dragged) {
     if (!dragged) return false;
     const std::int64_t carried = dragged->is_soldier() ? static_cast<Soldier&>(*dragged).add_cp : 0;
     if (base_compound(dragged)) {
-        add_cp += carried;
+        add_cp = capped_power(static_cast<double>(add_cp) + static_cast<double>(carried));
         cp = max_cp();
         return true;
     }
@@ -86,7 +95,7 @@ void Soldier::grow_and_recover() {
     if (!run) return;
     const double growth =
         static_cast<double>(run->max_cp_add + max_cp_add) * std::sqrt(std::max(strength, 0.0));
-    add_cp = trunc_int(static_cast<double>(add_cp) + growth);
+    add_cp = capped_power(static_cast<double>(add_cp) + growth);
     if (cp < max_cp()) add_cp_capped(run->level() + level + run->cp_add + cp_recovery);
 }
 

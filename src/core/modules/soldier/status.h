@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/save/record.h"
+#include "core/record/record.h"
 #include "core/util/format.h"
 
 namespace fief {
