@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "app/app_window.h"
+#include "app/scale/ui_scale.h"
 #include "core/util/paths.h"
 
 namespace {
@@ -92,6 +93,9 @@ int main(int argc, char** argv) {
     app.services().save_game_manager.set_background_writes(true);
     if (const char* fail = std::getenv("FIEF_AD_FAIL"); fail && *fail)
         app.ads().fail_code = "500 模拟的广告加载失败";
+    // The player's UI scale from the settings file; the default costs nothing.
+    if (const double scale = app.services().save_game_manager.prefs.ui_scale; scale != 1)
+        fief::app::apply_ui_scale(app, scale, false);
 
     // Screens replaced during a turn of the event loop are destroyed when it goes idle,
     // and the run is saved once a bout has been played.

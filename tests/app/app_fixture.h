@@ -43,7 +43,7 @@ struct TempDir {
 };
 
 struct AppWorld {
-    explicit AppWorld(std::string first_scene = "home/home", std::filesystem::path user = {}) {
+    explicit AppWorld(std::string first_scene = "home/home", std::filesystem::path user = {}, bool guide_done = true) {
         AppConfig cfg;
         cfg.data_dir = env_dir("FIEF_DATA_DIR", FIEF_SOURCE_DATA_DIR);
         cfg.assets_dir = env_dir("FIEF_ASSETS_DIR", FIEF_SOURCE_ASSETS_DIR);
@@ -56,6 +56,9 @@ struct AppWorld {
         cfg.first_scene = std::move(first_scene);
         app = std::make_unique<App>(cfg);
         app->services().error_log.echo = false;
+        // The first-run guide stays out of the way unless a test starts it.
+        app->services().save_game_manager.prefs.guide_done = guide_done;
+        if (guide_done) app->services().save_game_manager.prefs.hints_shown = 7;
         win().resize(450, 800);
         win().show();
         settle();

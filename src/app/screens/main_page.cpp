@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/screens/guide/guide_banner.h"
 #include "app/app_window.h"
 #include "app/frame_driver.h"
 #include "app/widgets/cell_view.h"
@@ -209,12 +210,16 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     desc->set_lines(3);
     desc_->hide();
     desc_row->addWidget(desc_, 1);
+    codex_ = bar_button("📖", "codexButton", this);
+    codex_->setToolTip("在图鉴中查看");
+    codex_->hide();
+    desc_row->addWidget(codex_);
     delete_ = bar_button("🗑 删除", "deleteButton", this);
     delete_->hide();
     desc_row->addWidget(delete_);
     lay->addLayout(desc_row);
     // The board must not jump when the panel comes and goes.
-    for (QWidget* keep : {static_cast<QWidget*>(desc_), static_cast<QWidget*>(delete_)}) {
+    for (QWidget* keep : {static_cast<QWidget*>(desc_), static_cast<QWidget*>(delete_), static_cast<QWidget*>(codex_)}) {
         QSizePolicy sp = keep->sizePolicy();
         sp.setRetainSizeWhenHidden(true);
         keep->setSizePolicy(sp);
@@ -274,6 +279,13 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     connect(undo_, &QPushButton::pressed, this, [this] { undo(); });
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, [this] { undo(); });
     connect(delete_, &QPushButton::pressed, this, [this] { app_.session().apply(cmd::Delete{}); });
+    // The selected module's entry in the encyclopedia.
+    connect(codex_, &QPushButton::pressed, this, [this] {
+        if (codex_class_.empty()) return;
+        // On the board is met, even in a run saved before the book kept count.
+        app_.services().game.note_met({codex_class_});
+        app_.services().game.open_page("home/encyclopedia", codex_class_);
+    });
     connect(help_, &QPushButton::pressed, this,
             [this] { app_.services().game.show_message_box(help_text().toStdString(), ""); });
     connect(attributes_, &QPushButton::pressed, this, [this] {
@@ -319,6 +331,7 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     }
     bind_run();
     rebuild_board();
+    guide_ = new GuideBanner(app_, this);
 }
 
 MainPage::~MainPage() = default;
@@ -417,9 +430,13 @@ void MainPage::on_select(const CellPtr& cell) {
     if (!cell || !cell->data) {
         desc_->hide();
         delete_->hide();
+        codex_->hide();
+        codex_class_.clear();
         return;
     }
     const ModulePtr& m = cell->data;
+    codex_class_ = m->class_name();
+    codex_->show();
     if (m->is_enemy()) {
         const double* hp = m->life();
         static_cast<FitLabel*>(desc_)->set_fitted(

@@ -28,6 +28,7 @@ class MainController;
 namespace fief::app {
 
 class App;
+class GuideBanner;
 class CellView;
 
 // One threat counter: its type key, the enemies it calls, and its threshold field.
@@ -91,6 +92,8 @@ class MainPage : public QWidget {
     GameTop* top() const { return top_; }
     QLabel* desc_label() const { return desc_; }
     QPushButton* delete_button() const { return delete_; }
+    QPushButton* codex_button() const { return codex_; }
+    GuideBanner* guide_banner() const { return guide_; }
     QPushButton* next_bout_button() const { return next_bout_; }
     QPushButton* undo_button() const { return undo_; }
     QPushButton* video_button() const { return video_; }
@@ -140,6 +143,9 @@ class MainPage : public QWidget {
     std::vector<CellView*> views_;
     QLabel* desc_;
     QPushButton* delete_;
+    QPushButton* codex_;
+    GuideBanner* guide_ = nullptr;
+    std::string codex_class_;  // the selected module's class, for its encyclopedia entry
     SellZone* sell_;
     QPushButton* next_bout_;
     QPushButton* undo_;

@@ -12,6 +12,8 @@
 #include <tuple>
 
 #include "app/app.h"
+#include "app/scale/ui_scale.h"
+#include "app/screens/guide/guide_banner.h"
 #include "app/app_window.h"
 #include "core/catalog/item_manager.h"
 #include "core/game/main_controller.h"
@@ -346,7 +348,7 @@ SettingPage::SettingPage(App& app, QWidget* parent) : DimLayer(parent), app_(app
     panel_ = new QWidget(this);
     panel_->setObjectName("settingsPanel");
     panel_->setAttribute(Qt::WA_StyledBackground);
-    panel_->setFixedWidth(320);
+    scaled_fixed_width(panel_, 320);
     auto* lay = new QVBoxLayout(panel_);
     auto* title = new QLabel("⚙️ 设置", panel_);
     title->setObjectName("pageTitle");
@@ -358,6 +360,15 @@ SettingPage::SettingPage(App& app, QWidget* parent) : DimLayer(parent), app_(app
     lay->addWidget(new QLabel("🔊 音效", panel_));
     sfx_ = make_volume_slider(app_, "SFX", panel_);
     lay->addWidget(sfx_);
+    lay->addWidget(make_scale_row(app_, panel_));
+    // Replays the first-run guide: at once in a run, else at the start of the next.
+    auto* guide = menu_button("📘 新手引导", "guideReplayButton", panel_);
+    lay->addWidget(guide);
+    connect(guide, &QPushButton::pressed, this, [this] {
+        guide_host(app_).replay();
+        hide();
+        deleteLater();
+    });
     home_ = menu_button("返回主页", "homeButton", panel_);
     lay->addWidget(home_);
     // Leaving a run is for a run: opened from the home screen there is nothing to leave.

@@ -1,6 +1,7 @@
 // The front end's screens and pages by the names the core opens them with.
 #include "app/app_window.h"
 #include "app/screens/difficulty_page.h"
+#include "app/screens/encyclopedia/encyclopedia_page.h"
 #include "app/screens/history/history_page.h"
 #include "app/screens/intensify_page.h"
 #include "app/screens/main_page.h"
@@ -32,6 +33,9 @@ void register_screens(AppWindow& w) {
     w.page_factories["page/enemy_precious_whow/enemy_precious_show"] = make<ThreatPage>();
     w.page_factories["home/history"] = [](App& app, QWidget* parent, const std::string& run) -> QWidget* {
         return new HistoryPage(app, parent, run);
+    };
+    w.page_factories["home/encyclopedia"] = [](App& app, QWidget* parent, const std::string& cls) -> QWidget* {
+        return new EncyclopediaPage(app, parent, cls);
     };
     pages::register_pages(w);
 }

@@ -2,11 +2,17 @@
 // history has something to show, then writes the history list, one run's
 // charts and the encyclopedia as PNGs.
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
+#include <string>
+#include <tuple>
 
 #include "app/app.h"
 #include "app/app_window.h"
+#include "app/screens/encyclopedia/encyclopedia_page.h"
+#include "app/scale/ui_scale.h"
+#include "app/screens/guide/guide_banner.h"
 #include "app/screens/history/history_page.h"
 #include "app/tools/shot_kit.h"
 #include "core/modules/registry.h"
@@ -76,6 +82,66 @@ int main(int argc, char** argv) {
         shot(app, setup.out, "players_run_charts");
         page->close_page();
     }
+    settle(app);
+    // The encyclopedia at phone size and in a large window: the top, one entry opened
+    // from a module, and a search.
+    for (auto [width, height, suffix] : {std::tuple{360, 640, "_small"}, std::tuple{1280, 900, "_large"}}) {
+        w.resize(width, height);
+        settle(app);
+        s.game.open_page("home/encyclopedia", "");
+        shot(app, setup.out, std::string("players_encyclopedia") + suffix);
+        if (auto* page = w.page<fief::app::EncyclopediaPage>()) page->close_page();
+        settle(app);
+        s.game.open_page("home/encyclopedia", "SNo1");
+        shot(app, setup.out, std::string("players_encyclopedia_entry") + suffix);
+        if (auto* page = w.page<fief::app::EncyclopediaPage>()) {
+            page->search_box()->setText("毒");
+            shot(app, setup.out, std::string("players_encyclopedia_search") + suffix);
+            page->close_page();
+        }
+        settle(app);
+    }
+    // The first-run guide's first and fifth steps on a fresh run, at phone size and large.
+    for (auto [width, height, suffix] : {std::tuple{360, 640, "_small"}, std::tuple{1280, 900, "_large"}}) {
+        w.resize(width, height);
+        fief::start_run(nullptr);
+        settle(app);
+        fief::app::guide_host(app).replay();
+        settle(app);
+        shot(app, setup.out, std::string("players_guide_build") + suffix);
+        if (auto* run = s.game.game_main_data.get()) {
+            run->add_wood(100);
+            run->add_stone(100);
+        }
+        s.tool_manager.construction(1, 1);
+        s.tool_manager.construction(1, 1);
+        settle(app);
+        shot(app, setup.out, std::string("players_guide_merge") + suffix);
+        fief::app::guide_host(app).guide().skip();
+        fief::leave_run(false);
+        s.game.setScene("home/home");
+        settle(app);
+    }
+    // The main screen and the settings under the UI scale: 360 × 640 at 100 % and with 200 %
+    // chosen (which that window has no room for), and a 720 × 1280 window at 200 %.
+    fief::start_run(nullptr);
+    settle(app);
+    for (auto [width, height, scale, name] :
+         {std::tuple{360, 640, 1.0, "players_main_360x640"}, std::tuple{360, 640, 2.0, "players_main_360x640_200"},
+          std::tuple{720, 1280, 2.0, "players_main_720x1280_200"}}) {
+        w.resize(width, height);
+        fief::app::apply_ui_scale(app, scale);
+        settle(app);
+        shot(app, setup.out, name);
+        s.game.open_page("music/setting_ui", "");
+        settle(app);
+        shot(app, setup.out, std::string(name) + "_settings");
+        for (QWidget* p : w.findChildren<QWidget*>("settingPage")) p->deleteLater();
+        settle(app);
+    }
+    fief::app::apply_ui_scale(app, 1, false);
+    fief::leave_run(false);
+    s.game.setScene("home/home");
     settle(app);
     w.resize(360, 640);
     s.game.open_page("home/history",

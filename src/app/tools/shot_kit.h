@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -43,6 +44,8 @@ struct Setup {
         const auto user = std::filesystem::temp_directory_path() / scratch_name;
         std::filesystem::remove_all(user);
         std::filesystem::create_directories(user);
+        // The first-run guide and the hints are seen: a tool that shows them starts them itself.
+        std::ofstream(user / "config.ini") << "[player]\nGuideDone=1\nHintsShown=7\n";
         cfg.data_dir = default_data_dir(exe);
         cfg.assets_dir = default_assets_dir(exe);
         cfg.user_dir = user;

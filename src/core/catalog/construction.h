@@ -14,7 +14,7 @@ struct Construction : Record {
     std::string name;         // shown name of the row
     std::string type;         // screen category: "生产", "增益", "战斗", "其他" or "高级"
     std::string desc;         // description shown on request
-    CountMap need_dic;        // level-1 cost as shown; the build command keeps its own costs
+    CountMap need_dic;        // level-1 cost as shown, taken from the build command's table
     bool unlock = true;       // false shows the row as locked
 
     std::string class_name() const override { return "Construction"; }

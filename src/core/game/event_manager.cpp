@@ -40,6 +40,8 @@ const char* event_name(EventId id) {
             return "MONEY_REWARD_UPDATE";
         case EventId::NEXT_BOUT_EXECUTE:
             return "NEXT_BOUT_EXECUTE";
+        case EventId::PLAYER_ACT:
+            return "PLAYER_ACT";
     }
     return "?";
 }

@@ -30,6 +30,8 @@ enum class EventId {
     MONEY_REWARD_SHOP,
     MONEY_REWARD_UPDATE,
     NEXT_BOUT_EXECUTE,
+    // A player action done, named as the guide knows it ("merge", "fight", "build:2", "open:PAGE").
+    PLAYER_ACT,
 };
 const char* event_name(EventId id);
 

@@ -77,6 +77,7 @@ void Game::setScene(const std::string& scene) {
 
 void Game::open_page(const std::string& page, const std::string& arg) {
     ctx().shell.open_page(page, arg);
+    ctx().event_manager.send(EventId::PLAYER_ACT, {"open:" + page});
 }
 
 }  // namespace fief

@@ -1,121 +1,43 @@
 // The build command: room test, cost test, creation at the chosen level, charge
 // and experience, plus the four actions that place nothing (land for gold, land
 // for wood and stone, a gemstone for gold, research for the institute).
-#include <array>
-#include <initializer_list>
-
 #include "core/game/services.h"
 #include "core/modules/registry.h"
+#include "core/rules/build_table.h"
 
 namespace fief {
 
 namespace {
 
-enum class Store { cereal, wood, stone, meat, advanced_wood, advanced_stone, metal, gold, gunpowder, steel };
-
-std::int64_t held(const GameMainData& run, Store s) {
+std::int64_t held(const GameMainData& run, BuildStore s) {
     switch (s) {
-        case Store::cereal: return run.cereal();
-        case Store::wood: return run.wood();
-        case Store::stone: return run.stone();
-        case Store::meat: return run.meat();
-        case Store::advanced_wood: return run.advanced_wood();
-        case Store::advanced_stone: return run.advanced_stone();
-        case Store::metal: return run.metal();
-        case Store::gold: return run.gold();
-        case Store::gunpowder: return run.gunpowder;
-        case Store::steel: return run.steel;
+        case BuildStore::cereal: return run.cereal();
+        case BuildStore::wood: return run.wood();
+        case BuildStore::stone: return run.stone();
+        case BuildStore::meat: return run.meat();
+        case BuildStore::advanced_wood: return run.advanced_wood();
+        case BuildStore::advanced_stone: return run.advanced_stone();
+        case BuildStore::metal: return run.metal();
+        case BuildStore::gold: return run.gold();
+        case BuildStore::gunpowder: return run.gunpowder;
+        case BuildStore::steel: return run.steel;
     }
     return 0;
 }
 
-void pay(GameMainData& run, Store s, std::int64_t amount) {
+void pay(GameMainData& run, BuildStore s, std::int64_t amount) {
     switch (s) {
-        case Store::cereal: return run.add_cereal(-amount);
-        case Store::wood: return run.add_wood(-amount);
-        case Store::stone: return run.add_stone(-amount);
-        case Store::meat: return run.add_meat(-amount);
-        case Store::advanced_wood: return run.add_advanced_wood(-amount);
-        case Store::advanced_stone: return run.add_advanced_stone(-amount);
-        case Store::metal: return run.add_metal(-amount);
-        case Store::gold: return run.add_gold(-amount);
-        case Store::gunpowder: run.gunpowder -= amount; return;
-        case Store::steel: run.steel -= amount; return;
+        case BuildStore::cereal: return run.add_cereal(-amount);
+        case BuildStore::wood: return run.add_wood(-amount);
+        case BuildStore::stone: return run.add_stone(-amount);
+        case BuildStore::meat: return run.add_meat(-amount);
+        case BuildStore::advanced_wood: return run.add_advanced_wood(-amount);
+        case BuildStore::advanced_stone: return run.add_advanced_stone(-amount);
+        case BuildStore::metal: return run.add_metal(-amount);
+        case BuildStore::gold: return run.add_gold(-amount);
+        case BuildStore::gunpowder: run.gunpowder -= amount; return;
+        case BuildStore::steel: run.steel -= amount; return;
     }
-}
-
-struct Cost {
-    Store store;
-    std::int64_t amount;
-};
-
-struct BuildRow {
-    std::int64_t id;
-    const char* class_name;
-    std::array<Cost, 2> costs;
-    std::size_t cost_count;
-    std::int64_t exp;
-};
-
-constexpr BuildRow row1(std::int64_t id, const char* cls, Cost a, std::int64_t exp) {
-    return {id, cls, {a, a}, 1, exp};
-}
-constexpr BuildRow row2(std::int64_t id, const char* cls, Cost a, Cost b, std::int64_t exp) {
-    return {id, cls, {a, b}, 2, exp};
-}
-
-using S = Store;
-// Costs and experience at level 1; a build of level L pays and earns 2^(L-1) times as much.
-constexpr BuildRow build_table[] = {
-    row2(1, "PNo1", {S::wood, 8}, {S::stone, 8}, 10),
-    row1(2, "PNo2", {S::cereal, 10}, 5),
-    row1(3, "PNo3", {S::cereal, 10}, 5),
-    row1(4, "ANo1", {S::wood, 10}, 5),
-    row2(5, "PNo4", {S::wood, 5}, {S::stone, 5}, 5),
-    row1(6, "SNo2", {S::gold, 5}, 5),
-    row2(7, "PNo5", {S::cereal, 8}, {S::stone, 8}, 10),
-    row2(8, "PNo6", {S::wood, 8}, {S::cereal, 8}, 10),
-    row2(9, "PNo7", {S::wood, 10}, {S::stone, 10}, 10),
-    row2(10, "PNo8", {S::wood, 10}, {S::stone, 10}, 10),
-    row2(11, "ANo2", {S::wood, 10}, {S::stone, 10}, 5),
-    row1(12, "ANo3", {S::stone, 10}, 5),
-    row2(13, "ANo4", {S::wood, 5}, {S::stone, 5}, 5),
-    row2(14, "AANo1", {S::advanced_wood, 5}, {S::advanced_stone, 5}, 5),
-    row1(15, "PNo9", {S::wood, 10}, 5),
-    row2(16, "PNo10", {S::advanced_wood, 5}, {S::advanced_stone, 5}, 25),
-    row2(17, "ANo6", {S::advanced_wood, 5}, {S::advanced_stone, 5}, 25),
-    row2(18, "ANo5", {S::wood, 5}, {S::stone, 5}, 5),
-    row2(19, "ANo7", {S::wood, 20}, {S::stone, 20}, 20),
-    row2(20, "ANo8", {S::wood, 20}, {S::stone, 20}, 20),
-    row2(21, "ANo9", {S::advanced_wood, 10}, {S::advanced_stone, 10}, 10),
-    row2(22, "ANo10", {S::advanced_wood, 10}, {S::advanced_stone, 10}, 10),
-    row2(23, "AANo2", {S::advanced_wood, 5}, {S::advanced_stone, 5}, 25),
-    row2(24, "AANo3", {S::advanced_wood, 5}, {S::advanced_stone, 5}, 25),
-    row1(27, "ANo11", {S::wood, 10}, 5),
-    row2(28, "PNo11", {S::wood, 10}, {S::stone, 10}, 10),
-    row2(29, "ANo12", {S::wood, 10}, {S::stone, 10}, 10),
-    row2(31, "ONo1", {S::wood, 5}, {S::stone, 5}, 5),
-    row2(32, "AANo5", {S::advanced_wood, 5}, {S::advanced_stone, 5}, 25),
-    row2(33, "APNo1", {S::advanced_wood, 8}, {S::advanced_stone, 8}, 40),
-    row2(34, "APNo5", {S::advanced_stone, 8}, {S::meat, 8}, 40),
-    row2(35, "APNo6", {S::meat, 8}, {S::advanced_wood, 8}, 40),
-    row2(36, "ADANo2", {S::advanced_wood, 10}, {S::advanced_stone, 10}, 50),
-    row2(37, "EQUNo1", {S::wood, 5}, {S::stone, 15}, 10),
-    row1(38, "EQUNo2", {S::wood, 20}, 10),
-    row1(39, "PNo12", {S::wood, 10}, 5),
-    row2(40, "PNo14", {S::advanced_wood, 10}, {S::advanced_stone, 10}, 50),
-    row2(41, "PNo15", {S::advanced_wood, 10}, {S::advanced_stone, 10}, 50),
-    row1(42, "EQUNo3", {S::gunpowder, 3}, 35),
-    row2(43, "EQUNo4", {S::wood, 10}, {S::metal, 50}, 80),
-    row2(44, "AANo7", {S::advanced_stone, 10}, {S::steel, 2}, 65),
-    row1(45, "SNo12", {S::steel, 40}, 800),
-    row2(46, "PNo13", {S::wood, 15}, {S::stone, 15}, 15),
-};
-
-const BuildRow* find_row(std::int64_t id) {
-    for (const auto& r : build_table)
-        if (r.id == id) return &r;
-    return nullptr;
 }
 
 constexpr std::int64_t land_for_gold = 25;
@@ -124,8 +46,8 @@ constexpr std::int64_t land_for_wood_and_stone = 30;
 constexpr std::int64_t research = 47;
 
 bool build(GameMainData& run, const BuildRow& row, std::int64_t level, std::int64_t scale) {
-    for (std::size_t i = 0; i < row.cost_count; ++i) {
-        if (held(run, row.costs[i].store) < row.costs[i].amount * scale) {
+    for (const BuildCost& c : row.costs()) {
+        if (held(run, c.store) < c.amount * scale) {
             ctx().game.show_error_message("资源不足");
             return false;
         }
@@ -135,8 +57,9 @@ bool build(GameMainData& run, const BuildRow& row, std::int64_t level, std::int6
     if (!m) return false;
     m->up_level(level);
     if (!ctx().tool_manager.add_cell({0, 0}, m)) return false;
-    for (std::size_t i = 0; i < row.cost_count; ++i) pay(run, row.costs[i].store, row.costs[i].amount * scale);
+    for (const BuildCost& c : row.costs()) pay(run, c.store, c.amount * scale);
     run.add_exp(static_cast<double>(row.exp * scale));
+    ctx().event_manager.send(EventId::PLAYER_ACT, {"build:" + std::to_string(level)});
     if (row.id == 45) ctx().store.unlock_achievement("achievement_tank");
     return true;
 }
@@ -171,7 +94,7 @@ bool ToolManager::construction(std::int64_t id, std::int64_t moudle_level) {
         ctx().game.show_error_message("领地已满");
         return false;
     }
-    const std::int64_t scale = places_nothing ? 1 : std::int64_t{1} << (moudle_level - 1);
+    const std::int64_t scale = places_nothing ? 1 : build_scale(moudle_level);
     auto refuse = [](const char* why) {
         ctx().game.show_error_message(why);
         return false;
@@ -206,7 +129,7 @@ bool ToolManager::construction(std::int64_t id, std::int64_t moudle_level) {
         case research: return feed_institute(*run, scale);
         default: break;
     }
-    const BuildRow* row = find_row(id);
+    const BuildRow* row = find_build_row(id);
     return row && build(*run, *row, moudle_level, scale);
 }
 

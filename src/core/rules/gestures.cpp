@@ -31,7 +31,10 @@ void ask_delete(Coord at, const ModulePtr& m) {
     ctx().game.ask(format("是否删除%s", m->name), [at, m](bool yes) {
         if (!yes) return;
         CellPtr now = ctx().tool_manager.cell_at(at);
-        if (now && now->data == m) remove_module(now);
+        if (now && now->data == m) {
+            remove_module(now);
+            ctx().event_manager.send(EventId::PLAYER_ACT, {std::string("sell")});
+        }
     });
 }
 }  // namespace
@@ -73,6 +76,7 @@ DropResult drop_cell(Coord from, Coord to) {
         result = DropResult::swap;
     }
     hide_selection();
+    ctx().event_manager.send(EventId::PLAYER_ACT, {std::string(drop_result_name(result))});
     return result;
 }
 
@@ -80,13 +84,15 @@ bool tap_cell(Coord c) {
     Game& game = ctx().game;
     CellPtr cell = ctx().tool_manager.cell_at(c);
     if (!cell || !cell->data) return false;
-    if (game.now_select_cell == cell && cell->data) {
+    const bool use = game.now_select_cell == cell && cell->data;
+    if (use) {
         ModulePtr m = cell->data;
         m->click(cell);
     }
     hide_selection();
     game.now_select_cell = cell;
     ctx().event_manager.send(EventId::SELECT_CELL, {cell});
+    ctx().event_manager.send(EventId::PLAYER_ACT, {std::string(use ? "use" : "select")});
     return true;
 }
 

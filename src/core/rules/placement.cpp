@@ -126,6 +126,8 @@ bool ToolManager::add_cell(Coord position, const ModulePtr& module) {
         cell->update_data.emit();
     }
     ctx().event_manager.send(EventId::ADD_CELL, {*c, module});
+    // Met for the encyclopedia as it arrives: an enemy may die within the bout it came in.
+    ctx().game.note_met({module->class_name()});
     buffUpdate(module->buff, 1);
     add_enemy_progress(module);
     give_institute_exp(module);

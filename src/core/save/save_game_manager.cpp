@@ -1,6 +1,7 @@
 #include "core/save/save_game_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <unordered_set>
 
@@ -586,6 +587,7 @@ void SaveGameManager::init_gmae() {
 
 namespace {
 constexpr const char* audio_section = "audio";
+constexpr const char* player_section = "player";
 
 double volume(const IniFile& ini, const char* key, double fallback) {
     auto v = ini.get_real(audio_section, key);
@@ -599,6 +601,9 @@ bool SaveGameManager::save_config() {
     ini.set_real(audio_section, "Master", audio.master);
     ini.set_real(audio_section, "SFX", audio.sfx);
     ini.set_real(audio_section, "BGM", audio.bgm);
+    ini.set_real(player_section, "GuideDone", prefs.guide_done ? 1 : 0);
+    ini.set_real(player_section, "UiScale", prefs.ui_scale);
+    ini.set_real(player_section, "HintsShown", static_cast<double>(prefs.hints_shown));
     std::string why;
     const bool ok = atomic_write(config_path(), ini.text(), &why);
     report_write(SaveFile::settings, ok, "config.ini: " + why);
@@ -612,6 +617,15 @@ void SaveGameManager::load_config() {
     audio.master = volume(ini, "Master", defaults.master);
     audio.sfx = volume(ini, "SFX", defaults.sfx);
     audio.bgm = volume(ini, "BGM", defaults.bgm);
+    const PlayerPrefs fresh;
+    const auto done = ini.get_real(player_section, "GuideDone");
+    prefs.guide_done = done ? *done != 0 : fresh.guide_done;
+    const auto scale = ini.get_real(player_section, "UiScale");
+    prefs.ui_scale = scale && std::isfinite(*scale)
+                         ? std::clamp(*scale, PlayerPrefs::min_scale, PlayerPrefs::max_scale)
+                         : fresh.ui_scale;
+    const auto hints = ini.get_real(player_section, "HintsShown");
+    prefs.hints_shown = hints && *hints >= 0 && *hints < 1024 ? static_cast<std::int64_t>(*hints) : fresh.hints_shown;
 }
 
 // ---------------- leaving a run ----------------

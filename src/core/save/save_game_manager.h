@@ -24,6 +24,15 @@ struct AudioVolumes {
     double bgm = 1;
 };
 
+// The player's own settings beside the volumes: the first-run guide seen, the UI scale.
+struct PlayerPrefs {
+    bool guide_done = false;
+    double ui_scale = 1;  // 0.75..2, the window's text and controls
+    std::int64_t hints_shown = 0;  // the bits of the once-only hints already given
+    static constexpr double min_scale = 0.75;
+    static constexpr double max_scale = 2;
+};
+
 // How reading a save file went.
 enum class SaveReadStatus { ok, missing, damaged, newer_version };
 
@@ -73,6 +82,8 @@ public:
 
     // The settings file: section "audio", keys "Master", "SFX", "BGM".
     AudioVolumes audio;
+    // Section "player", keys "GuideDone" (0 or 1), "UiScale" and "HintsShown".
+    PlayerPrefs prefs;
     bool save_config();
     void load_config();
 

@@ -218,6 +218,7 @@ AttackOutcome battles_attack(const ModulePtr& soldier) {
     auto* run = current_run();
     BattlesPtr stage = current_battle();
     if (!run || !stage || !soldier) return out;
+    ctx().event_manager.send(EventId::PLAYER_ACT, {std::string("attack")});
     const std::int64_t def = 30 * stage->entry(entry_sturdy);
     const std::int64_t damage = soldier->cp - def;
     if (damage <= 0) {
