@@ -21,9 +21,9 @@ struct Probe : Module {
     }
     void click(const CellPtr&) override { ++clicks; }
     void long_press(const CellPtr&) override { ++long_presses; }
-    bool fight(const CellPtr&, const CellPtr&) override {
+    Fight fight(const CellPtr&, const CellPtr&) override {
         if (fights) ++fought;
-        return fights;
+        return fights ? Fight::fought : Fight::passed;
     }
     bool fights;
     int clicks = 0, long_presses = 0, fought = 0;

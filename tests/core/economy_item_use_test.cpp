@@ -135,7 +135,7 @@ TEST_F(ItemUseTest, CatapultStrikesThenCoolsDown) {
     EXPECT_EQ(catapult->cd, 3);
     EXPECT_EQ(w->tools().module_at({0, 1}), catapult);  // the engine stays
 
-    drop_cell({0, 1}, {0, 0});
+    EXPECT_EQ(drop_cell({0, 1}, {0, 0}), DropResult::held);
     EXPECT_EQ(errors(), std::vector<std::string>{"投石机尚未准备完毕"});
     EXPECT_EQ(e->hp, 1000 - 156);
     for (int i = 0; i < 3; ++i) catapult->next_bout();
@@ -145,7 +145,7 @@ TEST_F(ItemUseTest, CatapultStrikesThenCoolsDown) {
     // Short of stone: a message and no shot.
     for (int i = 0; i < 3; ++i) catapult->next_bout();
     r().set_stone(29);
-    drop_cell({0, 1}, {0, 0});
+    EXPECT_EQ(drop_cell({0, 1}, {0, 0}), DropResult::held);
     EXPECT_EQ(errors().back(), "石头不足");
     EXPECT_EQ(e->hp, 1000 - 312);
     EXPECT_EQ(catapult->cd, 0);

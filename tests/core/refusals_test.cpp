@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/fixture.h"
+#include "core/modules/item/equipment.h"
 #include "core/modules/production/production_buildings.h"
 #include "core/run/money_reward.h"
 #include "core/save/json_fields.h"
@@ -55,6 +56,16 @@ void rich(World& w) {
                      &GameMainData::set_advanced_stone, &GameMainData::set_metal, &GameMainData::set_gold,
                      &GameMainData::set_knowledge, &GameMainData::set_money_reward})
         (r.*set)(10000);
+}
+
+// A boar on (4, 3) and the siege engine `cls` beside it on (4, 2), with `cd` bouts to cool down.
+std::function<void(World&, CommandTable&)> engine_by_enemy(const char* cls, std::int64_t cd) {
+    return [cls, cd](World& w, CommandTable&) {
+        w.put(4, 3, "ENo1", 1);
+        auto engine = std::dynamic_pointer_cast<Equipment>(w.put(4, 2, cls, 1));
+        ASSERT_TRUE(engine);
+        engine->cd = cd;
+    };
 }
 
 // The end of bout 49 waiting on the wonder question.
@@ -128,6 +139,21 @@ const std::vector<Refusal>& refusals() {
         // merge, sell and delete
         {"a drag from an empty cell", 1, {}, "drop 4 0 4 1", ""},
         {"a drag onto its own cell", 1, {}, "drop 0 0 0 0", ""},
+        {"a catapult that is cooling down dropped on an enemy", 1, engine_by_enemy("EQUNo1", 2), "drop 4 2 4 3",
+         "投石机尚未准备完毕"},
+        {"a catapult short of stone dropped on an enemy", 1,
+         [](World& w, CommandTable& t) {
+             engine_by_enemy("EQUNo1", 0)(w, t);
+             w.run().set_stone(29);
+         },
+         "drop 4 2 4 3", "石头不足"},
+        {"a field gun without gunpowder dropped on an enemy", 1,
+         [](World& w, CommandTable& t) {
+             engine_by_enemy("EQUNo4", 0)(w, t);
+             w.run().set_metal(100);
+             w.run().gunpowder = 0;
+         },
+         "drop 4 2 4 3", "金属/火药不足"},
         {"selling a module of no worth", 1, {}, "sell 0 0", "无法出售"},
         {"selling an empty cell", 1, {}, "sell 4 3", ""},
         {"deleting with nothing selected", 1, {}, "delete", ""},
@@ -203,10 +229,18 @@ const std::vector<Refusal>& refusals() {
         {"a knowledge draw without knowledge", 1, [](World& w, CommandTable&) { no_stores(w); },
          "knowledge draw", "知识不足"},
         {"taking knowledge that was not drawn", 1, {}, "knowledge take 1", ""},
+        {"closing the knowledge screen while two options wait", 1,
+         [](World& w, CommandTable& t) {
+             w.run().set_knowledge(20);
+             run_ok(t, "knowledge draw");
+         },
+         "knowledge close", ""},
         // taps on nothing
         {"a tap on an empty cell", 1, {}, "tap 4 3", ""},
         {"a select on an empty cell", 1, {}, "select 4 3", ""},
         {"a click on an empty cell", 1, {}, "click 4 3", ""},
+        {"a press on an empty cell", 1, {}, "press 4 3", ""},
+        {"a hold on an empty cell", 1, {}, "hold 4 3 2", ""},
         // wonders and stages
         {"an unknown wonder", 1, {}, "wonder select 999", ""},
         {"a stage attack by a building", 1, {}, "attack 0 0", ""},

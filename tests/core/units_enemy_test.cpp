@@ -412,7 +412,10 @@ TEST_F(EnemyTest, EnginesAndItemsDroppedOnAnEnemy) {
             level = 1;
         }
         bool is_equipment() const override { return true; }
-        void use_from(const CellPtr&, const CellPtr& target) override { hits.push_back(target->coordinate); }
+        bool use_from(const CellPtr&, const CellPtr& target) override {
+            hits.push_back(target->coordinate);
+            return true;
+        }
         std::vector<Coord> hits;
     };
     class Net : public Module {

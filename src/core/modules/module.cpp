@@ -27,8 +27,8 @@ bool Module::base_compound(const ModulePtr& dragged) {
     return true;
 }
 
-bool Module::fight(const CellPtr&, const CellPtr& other) {
-    return type == "敌人" && other && other->data && other->data->cp > 0;
+Module::Fight Module::fight(const CellPtr&, const CellPtr& other) {
+    return type == "敌人" && other && other->data && other->data->cp > 0 ? Fight::fought : Fight::passed;
 }
 
 void Module::up_level(std::int64_t levels) {

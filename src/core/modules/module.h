@@ -39,7 +39,11 @@ public:
     virtual std::string get_desc() { return desc; }
     virtual void update_level() {}
     virtual void long_press(const CellPtr& cell) { click(cell); }
-    virtual bool fight(const CellPtr& self, const CellPtr& other);
+    // The drop of the module on `other` onto this one as a fight: passed (no fight, the
+    // two swap), fought, or held: taken but nothing happened (a siege engine not ready
+    // or short of stores shows why and stays where it was).
+    enum class Fight { passed, fought, held };
+    virtual Fight fight(const CellPtr& self, const CellPtr& other);
     virtual void up_level(std::int64_t levels);
     virtual void sub_cp(std::int64_t damage) { cp -= damage; }
     // Martial experience handed over by the martial hall; true when this kind takes it.
@@ -54,8 +58,9 @@ public:
     // A soldier's merge and an enemy's fight call use_on.
     virtual bool is_consumable() const { return false; }
     virtual bool use_on(const ModulePtr&) { return false; }
-    // Siege engines (is_equipment): strike the enemy on `target` from the engine's own cell.
-    virtual void use_from(const CellPtr& /*self*/, const CellPtr& /*target*/) {}
+    // Siege engines (is_equipment): strike the enemy on `target` from the engine's own cell;
+    // false when the engine did not act (not ready, short of stores, no enemy there).
+    virtual bool use_from(const CellPtr& /*self*/, const CellPtr& /*target*/) { return false; }
 
     // Family questions the board and the views ask.
     virtual bool is_enemy() const { return false; }

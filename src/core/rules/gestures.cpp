@@ -18,6 +18,8 @@ const char* drop_result_name(DropResult r) {
             return "fight";
         case DropResult::swap:
             return "swap";
+        case DropResult::held:
+            return "held";
     }
     return "none";
 }
@@ -60,8 +62,8 @@ DropResult drop_cell(Coord from, Coord to) {
         tools.del_data(from);
         ctx().event_manager.send(EventId::COMPOUND, {});
         result = DropResult::merge;
-    } else if (target->data->fight(target, dragged)) {
-        result = DropResult::fight;
+    } else if (const Module::Fight f = target->data->fight(target, dragged); f != Module::Fight::passed) {
+        result = f == Module::Fight::fought ? DropResult::fight : DropResult::held;
     } else {
         // A refused merge may still have replaced the dragged module on its cell (a
         // martial apprentice promoted by the hall's experience): move what stands there now.

@@ -31,7 +31,9 @@ struct HoldTimer {
     }
 };
 
-enum class DropResult { none, move, merge, fight, swap };
+// none: nothing to drag; held: the target took the drop but nothing happened (a siege
+// engine not ready or short of stores: the game shows why, the run is as it was).
+enum class DropResult { none, move, merge, fight, swap, held };
 const char* drop_result_name(DropResult r);
 
 // The drop of the module on `from` onto the cell `to`.

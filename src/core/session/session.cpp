@@ -190,10 +190,13 @@ CommandResult Session::run(const Command& command) {
                        if (!out.data["acted"]) out.fail("the cell is empty");
                    },
                    [&](const cmd::Press& c) {
-                       if (board_cell(c.at, out)) long_press_cell(c.at);
+                       if (!board_cell(c.at, out)) return;
+                       if (!tools.module_at(c.at)) return out.fail("the cell is empty");
+                       long_press_cell(c.at);
                    },
                    [&](const cmd::Hold& c) {
                        if (!board_cell(c.at, out)) return;
+                       if (!tools.module_at(c.at)) return out.fail("the cell is empty");
                        if (c.ms < 0 || c.ms > max_hold_ms) return out.fail("SECONDS must be 0..600");
                        // The cell view's timer, run in one go: every repetition the hold reaches.
                        std::int64_t presses = 0;
@@ -212,6 +215,8 @@ CommandResult Session::run(const Command& command) {
                        out.data["result"] = drop_result_name(result);
                        if (result == DropResult::none)
                            out.fail("nothing to drag from " + coord_key(c.from) + " to " + coord_key(c.to));
+                       else if (result == DropResult::held)
+                           out.fail("the module on " + coord_key(c.from) + " did not act on " + coord_key(c.to));
                    },
                    [&](const cmd::Sell& c) {
                        if (!board_cell(c.at, out) || sell_cell(c.at)) return;
@@ -300,8 +305,9 @@ CommandResult Session::run(const Command& command) {
                                        knowledge_.reset();
                                        break;
                                    case KnowledgeDraw::Backdrop::ignored:
+                                       // The screen stays open until one of the two options is taken.
                                        out.data["closed"] = nullptr;
-                                       break;
+                                       return out.fail("two options are pending: take one first");
                                }
                                break;
                        }

@@ -74,12 +74,12 @@ std::int64_t Enemy::sub_hp(std::int64_t hit) {
     return trunc_int(old * ratio);
 }
 
-bool Enemy::fight(const CellPtr& self, const CellPtr& other) {
+Enemy::Fight Enemy::fight(const CellPtr& self, const CellPtr& other) {
     auto* run = current_run();
-    if (!run || !self || !other) return false;
+    if (!run || !self || !other) return Fight::passed;
     ToolManager& tools = ctx().tool_manager;
     ModulePtr attacker = other->data;
-    if (!attacker) return false;
+    if (!attacker) return Fight::passed;
     auto me = std::static_pointer_cast<Enemy>(shared_from_this());
     const Coord here = self->coordinate;
     const Coord there = other->coordinate;
@@ -98,9 +98,8 @@ bool Enemy::fight(const CellPtr& self, const CellPtr& other) {
 
     if (attacker->cp <= 0) {
         if (attacker->is_equipment()) {
-            if (has_status("隐形")) return false;
-            attacker->use_from(other, self);
-            return true;
+            if (has_status("隐形")) return Fight::passed;
+            return attacker->use_from(other, self) ? Fight::fought : Fight::held;
         }
         if (attacker->is_consumable()) {
             const bool ok = attacker->use_on(me);
@@ -108,13 +107,13 @@ bool Enemy::fight(const CellPtr& self, const CellPtr& other) {
                 redraw(cell_here());
                 tools.del_data(there);
             }
-            return ok;
+            return ok ? Fight::fought : Fight::passed;
         }
-        return false;
+        return Fight::passed;
     }
 
     auto soldier = attacker->is_soldier() ? std::static_pointer_cast<Soldier>(attacker) : nullptr;
-    if (has_status("隐形") && !(soldier && soldier->status_dic.contains("锁定"))) return false;
+    if (has_status("隐形") && !(soldier && soldier->status_dic.contains("锁定"))) return Fight::passed;
 
     const std::int64_t life_before = hp;
     sente(other);
@@ -127,12 +126,12 @@ bool Enemy::fight(const CellPtr& self, const CellPtr& other) {
             die(self);
         }
         if (attacker->cp <= 0) delete_spent_attacker();
-        return true;
+        return Fight::fought;
     }
     if (hp <= 0) {
         die(self);
         if (attacker->cp <= 0) delete_spent_attacker();
-        return true;
+        return Fight::fought;
     }
 
     const std::int64_t counter = sub_hp(attacker->cp);
@@ -151,7 +150,7 @@ bool Enemy::fight(const CellPtr& self, const CellPtr& other) {
             if (c->data) run->module_cell_dic[coord_key(there)] = c->data;
         }
     }
-    return true;
+    return Fight::fought;
 }
 
 void Enemy::leave_money_bag(const CellPtr& cell) {

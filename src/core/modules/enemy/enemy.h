@@ -28,7 +28,7 @@ class Enemy : public Module {
     // Life of the level, then the kind's own changes (level_change).
     void update_level() override;
     // The drop of a soldier, a siege engine or an item on this enemy.
-    bool fight(const CellPtr& self, const CellPtr& other) override;
+    Fight fight(const CellPtr& self, const CellPtr& other) override;
     // Takes a hit through the statuses; returns the counter-damage for the attacker.
     virtual std::int64_t sub_hp(std::int64_t hit);
     // Death on `cell`: true when the enemy is gone (a money bag takes the cell).

@@ -74,22 +74,22 @@ ShotEngine::ShotEngine(const char* shown, std::int64_t IntensifyLevel::*cap, std
     max_level = 5 + intensify_value(cap);
 }
 
-void ShotEngine::use(const CellPtr& own, const CellPtr& target) {
+bool ShotEngine::use(const CellPtr& own, const CellPtr& target) {
     auto* run = current_run();
-    if (!run) return;
+    if (!run) return false;
     if (cd > 0) {
         ctx().game.show_error_message(format("%s尚未准备完毕", name));
-        return;
+        return false;
     }
-    if (!target || !target->data || !target->data->is_enemy()) return;
+    if (!target || !target->data || !target->data->is_enemy()) return false;
     for (const auto& c : charges_) {
         if (held(*run, c.store) < by_level(c.amount, level)) {
             ctx().game.show_error_message(shortage_);
-            return;
+            return false;
         }
     }
     for (const auto& c : charges_) pay(*run, c.store, by_level(c.amount, level));
-    strike(own, target, hurt(damage_));
+    return strike(own, target, hurt(damage_));
 }
 
 std::string ShotEngine::get_desc() {
@@ -123,12 +123,13 @@ EQUNo3::EQUNo3() {
     max_level = 5;
 }
 
-void EQUNo3::use(const CellPtr& own, const CellPtr& target) {
-    if (!own) return;
+bool EQUNo3::use(const CellPtr& own, const CellPtr& target) {
+    if (!own) return false;
     const Coord here = own->coordinate;
     ModulePtr self = shared_from_this();
-    if (!strike(own, target, hurt(dynamite_damage))) return;
+    if (!strike(own, target, hurt(dynamite_damage))) return false;
     if (ctx().tool_manager.module_at(here) == self) ctx().tool_manager.del_data(here);
+    return true;
 }
 
 std::string EQUNo3::get_desc() { return format("一次性，对敌人造成%s伤害", hurt(dynamite_damage)); }

@@ -15,11 +15,12 @@ inline constexpr Color equipment_tint{1.0, 1.0, 0.11, 1.0, true};
 class Equipment : public Module {
 public:
     Equipment();
-    // The strike from the engine's own cell on the target cell; nothing in the base.
-    virtual void use(const CellPtr& /*own*/, const CellPtr& /*target*/) {}
+    // The strike from the engine's own cell on the target cell; false when the engine
+    // did not act (nothing is paid, nothing changes). Nothing in the base.
+    virtual bool use(const CellPtr& /*own*/, const CellPtr& /*target*/) { return false; }
 
     bool is_equipment() const override { return true; }
-    void use_from(const CellPtr& own, const CellPtr& target) override { use(own, target); }
+    bool use_from(const CellPtr& own, const CellPtr& target) override { return use(own, target); }
     void next_bout() override;
     // The cooldown is written for the cell view and the state dump but never read
     // back: a loaded run has every engine ready.
@@ -44,7 +45,7 @@ public:
     };
     ShotEngine(const char* shown, std::int64_t IntensifyLevel::*cap, std::vector<Charge> charges, LevelTable damage,
                const char* shortage, const char* desc_format);
-    void use(const CellPtr& own, const CellPtr& target) override;
+    bool use(const CellPtr& own, const CellPtr& target) override;
     std::string get_desc() override;
 
 private:
@@ -71,7 +72,7 @@ class EQUNo3 : public Equipment {
 public:
     FIEF_MODULE_CLASS(EQUNo3)
     EQUNo3();
-    void use(const CellPtr& own, const CellPtr& target) override;
+    bool use(const CellPtr& own, const CellPtr& target) override;
     std::string get_desc() override;
 };
 
