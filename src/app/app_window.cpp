@@ -11,7 +11,6 @@
 
 #include "app/app.h"
 #include "app/platform/overlays.h"
-#include "app/screens/pages/pages.h"
 
 namespace fief::app {
 
@@ -192,10 +191,8 @@ void AppWindow::go_back() {
             m->close_button()->click();
         } else if (auto* n = qobject_cast<ErrorBox*>(w)) {
             n->expire();
-        } else if (auto* p = qobject_cast<pages::PageFrame*>(w)) {
-            // What a press beside the panel does: a page that must be answered stays, one
-            // with a layer of its own (the knowledge history) closes that layer first.
-            p->on_backdrop();
+        } else if (auto* layer = qobject_cast<DimLayer*>(w); layer && layer->back_key()) {
+            // A page took it as a press beside its panel.
         } else if (auto* inner = w->findChild<DimLayer*>(); inner && inner->isVisible()) {
             // A choice the screen holds open (the intensify draw's offers) must be made.
         } else if (!press_way_out(w)) {

@@ -5,8 +5,8 @@
 
 #include <set>
 
+#include "core/catalog/build_table.h"
 #include "core/codex/encyclopedia.h"
-#include "core/rules/build_table.h"
 #include "core/util/format.h"
 #include "fixture.h"
 
@@ -48,7 +48,7 @@ TEST_F(WorldTest, EveryClassIsInOneFamilyAndEveryFamilyHasEntries) {
         }
     // The prefixes that share letters land in their own families.
     const std::pair<const char*, const char*> cases[] = {
-        {"APNo1", "高级建筑"}, {"PNo1", "建筑"},   {"AENo1", "敌人"}, {"MRENo1", "悬赏敌人"},
+        {"APNo1", "高级建筑"}, {"PNo1", "建筑"},    {"AENo1", "敌人"},    {"MRENo1", "悬赏敌人"},
         {"EQUNo1", "物品"},    {"PRNo1", "战利品"}, {"ONo1", "订单建筑"}, {"SNo12", "部队"},
     };
     for (const auto& [cls, family] : cases) EXPECT_EQ(codex_family_of(cls), family) << cls;
@@ -86,7 +86,8 @@ TEST_F(WorldTest, AShownBuildCostIsWhatTheBuildCharges) {
         const std::int64_t wood = run.wood(), stone = run.stone();
         w->tools().construction(row->id, level);
         const std::string charged = format("木头%s、石头%s", wood - run.wood(), stone - run.stone());
-        EXPECT_EQ(farm->levels[static_cast<std::size_t>(level - 1)].values[cost], charged) << "level " << level;
+        EXPECT_EQ(farm->levels[static_cast<std::size_t>(level - 1)].values[cost], charged)
+            << "level " << level;
     }
     // Beyond the build levels nothing can be built, and the table says so.
     if (farm->levels.size() > static_cast<std::size_t>(max_build_level)) {
@@ -95,7 +96,8 @@ TEST_F(WorldTest, AShownBuildCostIsWhatTheBuildCharges) {
     // The construction screen shows the same level-1 cost.
     for (const auto& c : w->services.item_manager.construction_arr)
         if (c->id == row->id) {
-            for (const BuildCost& b : row->costs()) EXPECT_EQ(c->need_dic.get(build_store_name(b.store)), b.amount);
+            for (const BuildCost& b : row->costs())
+                EXPECT_EQ(c->need_dic.get(build_store_name(b.store)), b.amount);
         }
 }
 

@@ -18,6 +18,9 @@ class DimLayer : public QWidget {
     Q_OBJECT
   public:
     using QWidget::QWidget;
+    // The back key (Escape, Android back) reached this layer first: true when the
+    // layer took it. A layer that holds a choice open leaves it to the window.
+    virtual bool back_key() { return false; }
 
   protected:
     void paintEvent(QPaintEvent*) override;

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/catalog/build_table.h"
 #include "core/catalog/item_manager.h"
-#include "core/rules/build_table.h"
 
 namespace fief {
 
@@ -38,8 +38,7 @@ void ItemManager::load_construction_arr() {
         create_construction(11, "仓库", "增益", "增加资源上限", build_costs(11)),
         create_construction(13, "医馆", "增益", "增加血量回复", build_costs(13)),
         create_construction(18, "勘探协会", "增益", "增加金属概率", build_costs(18)),
-        create_construction(14, "领主府", "高级", "增加体力/血量上限，增加指令功能",
-                            build_costs(14)),
+        create_construction(14, "领主府", "高级", "增加体力/血量上限，增加指令功能", build_costs(14)),
         create_construction(16, "学院", "高级", "生产知识", build_costs(16)),
         create_construction(23, "铁匠铺", "高级", "打造装备", build_costs(23)),
         create_construction(24, "军营", "战斗", "招募高级士兵", build_costs(24)),

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/catalog/build_table.h"
 #include "core/game/services.h"
 #include "core/modules/enemy/enemy.h"
 #include "core/modules/registry.h"
-#include "core/rules/build_table.h"
 #include "core/util/format.h"
 
 namespace fief {
@@ -19,12 +19,13 @@ struct FamilyPrefix {
     const char* family;
 };
 constexpr FamilyPrefix family_prefixes[] = {
-    {"APNo", "高级建筑"}, {"AANo", "高级建筑"}, {"ADANo", "高级建筑"}, {"AENo", "敌人"},
+    {"APNo", "高级建筑"},  {"AANo", "高级建筑"}, {"ADANo", "高级建筑"}, {"AENo", "敌人"},
     {"MRENo", "悬赏敌人"}, {"MENo", "敌人"},     {"EQUNo", "物品"},     {"EQNo", "物品"},
-    {"PRNo", "战利品"},   {"PNo", "建筑"},       {"ANo", "建筑"},       {"ONo", "订单建筑"},
-    {"SNo", "部队"},      {"ENo", "敌人"},       {"FNo", "物品"},       {"MNo", "物品"},
+    {"PRNo", "战利品"},    {"PNo", "建筑"},      {"ANo", "建筑"},       {"ONo", "订单建筑"},
+    {"SNo", "部队"},       {"ENo", "敌人"},      {"FNo", "物品"},       {"MNo", "物品"},
 };
-constexpr const char* family_order[] = {"建筑", "高级建筑", "订单建筑", "部队", "物品", "战利品", "敌人", "悬赏敌人"};
+constexpr const char* family_order[] = {"建筑", "高级建筑", "订单建筑", "部队",
+                                        "物品", "战利品",   "敌人",     "悬赏敌人"};
 
 // Levels shown for a class without a level cap of its own (enemies are raised by the waves).
 constexpr std::int64_t uncapped_levels = 5;
@@ -116,7 +117,8 @@ CodexEntry make_entry(const std::string& cls, const std::string& family) {
     std::vector<LevelSample> samples;
     for (std::int64_t l = 1; l <= top; ++l) samples.push_back(sample_at(cls, l));
 
-    // Columns: power, life and damage where the family has them, every buff met at any level, and the build cost.
+    // Columns: power, life and damage where the family has them, every buff met at any level, and the build
+    // cost.
     if (soldier) e.columns.push_back("战力");
     if (enemy) {
         e.columns.push_back("生命");
@@ -139,14 +141,16 @@ CodexEntry make_entry(const std::string& cls, const std::string& family) {
             lv.values.push_back(figure(sm.attack));
         }
         for (const std::string& b : buffs) {
-            auto it = std::find_if(sm.buffs.begin(), sm.buffs.end(), [&](const auto& p) { return p.first == b; });
+            auto it =
+                std::find_if(sm.buffs.begin(), sm.buffs.end(), [&](const auto& p) { return p.first == b; });
             lv.values.push_back(it != sm.buffs.end() ? figure(it->second) : "—");
         }
         if (row) {
             const std::int64_t scale = build_scale(sm.level);
             std::string cost;
             for (const BuildCost& c : row->costs())
-                cost += format("%s%s%s", cost.empty() ? "" : "、", build_store_name(c.store), c.amount * scale);
+                cost +=
+                    format("%s%s%s", cost.empty() ? "" : "、", build_store_name(c.store), c.amount * scale);
             lv.values.push_back(scale > 0 ? cost : "—");
         }
         e.levels.push_back(std::move(lv));
@@ -188,7 +192,9 @@ bool codex_matches(const CodexEntry& e, const std::string& query) {
     return false;
 }
 
-bool codex_unlocked(Game& game, const std::string& class_name) { return game.met_dic().contains(class_name); }
+bool codex_unlocked(Game& game, const std::string& class_name) {
+    return game.met_dic().contains(class_name);
+}
 
 const std::vector<CodexStatus>& codex_statuses() {
     static const std::vector<CodexStatus> statuses = [] {
@@ -209,8 +215,10 @@ const std::vector<CodexStatus>& codex_statuses() {
             {"闪烁", "每次战斗消耗一层。"},
         };
         std::vector<CodexStatus> out;
-        for (const auto& [name, meaning] : soldier) out.push_back({name, ToolManager::get_icon(name), "部队", meaning});
-        for (const auto& [name, meaning] : enemy) out.push_back({name, ToolManager::get_icon(name), "敌人", meaning});
+        for (const auto& [name, meaning] : soldier)
+            out.push_back({name, ToolManager::get_icon(name), "部队", meaning});
+        for (const auto& [name, meaning] : enemy)
+            out.push_back({name, ToolManager::get_icon(name), "敌人", meaning});
         return out;
     }();
     return statuses;

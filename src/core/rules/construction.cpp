@@ -1,9 +1,9 @@
 // The build command: room test, cost test, creation at the chosen level, charge
 // and experience, plus the four actions that place nothing (land for gold, land
 // for wood and stone, a gemstone for gold, research for the institute).
+#include "core/catalog/build_table.h"
 #include "core/game/services.h"
 #include "core/modules/registry.h"
-#include "core/rules/build_table.h"
 
 namespace fief {
 
@@ -11,32 +11,54 @@ namespace {
 
 std::int64_t held(const GameMainData& run, BuildStore s) {
     switch (s) {
-        case BuildStore::cereal: return run.cereal();
-        case BuildStore::wood: return run.wood();
-        case BuildStore::stone: return run.stone();
-        case BuildStore::meat: return run.meat();
-        case BuildStore::advanced_wood: return run.advanced_wood();
-        case BuildStore::advanced_stone: return run.advanced_stone();
-        case BuildStore::metal: return run.metal();
-        case BuildStore::gold: return run.gold();
-        case BuildStore::gunpowder: return run.gunpowder;
-        case BuildStore::steel: return run.steel;
+        case BuildStore::cereal:
+            return run.cereal();
+        case BuildStore::wood:
+            return run.wood();
+        case BuildStore::stone:
+            return run.stone();
+        case BuildStore::meat:
+            return run.meat();
+        case BuildStore::advanced_wood:
+            return run.advanced_wood();
+        case BuildStore::advanced_stone:
+            return run.advanced_stone();
+        case BuildStore::metal:
+            return run.metal();
+        case BuildStore::gold:
+            return run.gold();
+        case BuildStore::gunpowder:
+            return run.gunpowder;
+        case BuildStore::steel:
+            return run.steel;
     }
     return 0;
 }
 
 void pay(GameMainData& run, BuildStore s, std::int64_t amount) {
     switch (s) {
-        case BuildStore::cereal: return run.add_cereal(-amount);
-        case BuildStore::wood: return run.add_wood(-amount);
-        case BuildStore::stone: return run.add_stone(-amount);
-        case BuildStore::meat: return run.add_meat(-amount);
-        case BuildStore::advanced_wood: return run.add_advanced_wood(-amount);
-        case BuildStore::advanced_stone: return run.add_advanced_stone(-amount);
-        case BuildStore::metal: return run.add_metal(-amount);
-        case BuildStore::gold: return run.add_gold(-amount);
-        case BuildStore::gunpowder: run.gunpowder -= amount; return;
-        case BuildStore::steel: run.steel -= amount; return;
+        case BuildStore::cereal:
+            return run.add_cereal(-amount);
+        case BuildStore::wood:
+            return run.add_wood(-amount);
+        case BuildStore::stone:
+            return run.add_stone(-amount);
+        case BuildStore::meat:
+            return run.add_meat(-amount);
+        case BuildStore::advanced_wood:
+            return run.add_advanced_wood(-amount);
+        case BuildStore::advanced_stone:
+            return run.add_advanced_stone(-amount);
+        case BuildStore::metal:
+            return run.add_metal(-amount);
+        case BuildStore::gold:
+            return run.add_gold(-amount);
+        case BuildStore::gunpowder:
+            run.gunpowder -= amount;
+            return;
+        case BuildStore::steel:
+            run.steel -= amount;
+            return;
     }
 }
 
@@ -83,7 +105,8 @@ bool feed_institute(GameMainData& run, std::int64_t scale) {
 bool ToolManager::construction(std::int64_t id, std::int64_t moudle_level) {
     auto* run = current_run();
     if (!run) return false;
-    const bool places_nothing = id == land_for_gold || id == gemstone_for_gold || id == land_for_wood_and_stone;
+    const bool places_nothing =
+        id == land_for_gold || id == gemstone_for_gold || id == land_for_wood_and_stone;
     // Build levels run 1..5; anything else (a damaged save's level selector) builds and
     // researches nothing, so the scale cannot overflow. Land and gemstones ignore the level.
     if (!places_nothing && (moudle_level < 1 || moudle_level > 5)) return false;
@@ -126,8 +149,10 @@ bool ToolManager::construction(std::int64_t id, std::int64_t moudle_level) {
             run->add_gemstone(1);
             return true;
         }
-        case research: return feed_institute(*run, scale);
-        default: break;
+        case research:
+            return feed_institute(*run, scale);
+        default:
+            break;
     }
     const BuildRow* row = find_build_row(id);
     return row && build(*run, *row, moudle_level, scale);

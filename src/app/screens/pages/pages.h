@@ -58,6 +58,12 @@ class PageFrame : public DimLayer {
     void close_page();
     // What a press on the backdrop does (tests and the screenshot tool use it too).
     virtual void on_backdrop() { close_page(); }
+    // The back key does what a press beside the panel does: a page that must be
+    // answered stays, one with a layer of its own (the knowledge history) closes that first.
+    bool back_key() override {
+        on_backdrop();
+        return true;
+    }
 
   protected:
     virtual void on_panel_press() {}
