@@ -131,23 +131,27 @@ std::vector<RunResult> play_campaign(const SimOptions& options, std::uint64_t ca
     return runs;
 }
 
-std::vector<std::vector<RunResult>> play_campaigns(const SimOptions& options, bool progress) {
-    std::vector<std::vector<RunResult>> results(
-        static_cast<std::size_t>(std::max<std::int64_t>(0, options.campaigns)));
+namespace {
+
+// Plays items 0..count-1 on up to `jobs` threads, item i with play(i, its scratch
+// folder); the results keep the items' order, whatever the number of threads.
+template <class Result, class Play>
+std::vector<Result> play_in_parallel(std::int64_t count, std::int64_t jobs_wanted, const char* noun,
+                                     const std::string& folder_prefix, bool progress, Play play) {
+    std::vector<Result> results(static_cast<std::size_t>(std::max<std::int64_t>(0, count)));
     std::atomic<std::int64_t> next{0}, done{0};
     std::mutex print;
     const std::filesystem::path root = scratch_root();
     const int jobs = std::max(
-        1, std::min<int>(options.jobs, static_cast<int>(std::max<std::int64_t>(1, options.campaigns))));
+        1, std::min<int>(static_cast<int>(jobs_wanted), static_cast<int>(std::max<std::int64_t>(1, count))));
     auto worker = [&](int id) {
-        for (std::int64_t i; (i = next.fetch_add(1)) < options.campaigns;) {
+        for (std::int64_t i; (i = next.fetch_add(1)) < count;) {
             results[static_cast<std::size_t>(i)] =
-                play_campaign(options, run_seed(options.seed ^ 0xca3a'16e0ULL, i),
-                              root / ("c" + std::to_string(id) + "-" + std::to_string(i)));
+                play(i, root / (folder_prefix + std::to_string(id) + "-" + std::to_string(i)));
             const std::int64_t n = ++done;
             if (progress) {
                 std::lock_guard lock(print);
-                std::cerr << "\rsim: " << n << "/" << options.campaigns << " campaigns" << std::flush;
+                std::cerr << "\rsim: " << n << "/" << count << " " << noun << std::flush;
             }
         }
     };
@@ -161,32 +165,21 @@ std::vector<std::vector<RunResult>> play_campaigns(const SimOptions& options, bo
     return results;
 }
 
+}  // namespace
+
+std::vector<std::vector<RunResult>> play_campaigns(const SimOptions& options, bool progress) {
+    return play_in_parallel<std::vector<RunResult>>(
+        options.campaigns, options.jobs, "campaigns", "c", progress,
+        [&](std::int64_t i, const std::filesystem::path& folder) {
+            return play_campaign(options, run_seed(options.seed ^ 0xca3a'16e0ULL, i), folder);
+        });
+}
+
 std::vector<RunResult> play_runs(const SimOptions& options, bool progress) {
-    std::vector<RunResult> results(static_cast<std::size_t>(std::max<std::int64_t>(0, options.runs)));
-    std::atomic<std::int64_t> next{0}, done{0};
-    std::mutex print;
-    const std::filesystem::path root = scratch_root();
-    const int jobs =
-        std::max(1, std::min<int>(options.jobs, static_cast<int>(std::max<std::int64_t>(1, options.runs))));
-    auto worker = [&](int id) {
-        for (std::int64_t i; (i = next.fetch_add(1)) < options.runs;) {
-            results[static_cast<std::size_t>(i)] = play_run(
-                options, run_seed(options.seed, i), root / (std::to_string(id) + "-" + std::to_string(i)));
-            const std::int64_t n = ++done;
-            if (progress) {
-                std::lock_guard lock(print);
-                std::cerr << "\rsim: " << n << "/" << options.runs << " runs" << std::flush;
-            }
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int t = 1; t < jobs; ++t) threads.emplace_back(worker, t);
-    worker(0);
-    for (auto& t : threads) t.join();
-    if (progress) std::cerr << "\n";
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-    return results;
+    return play_in_parallel<RunResult>(options.runs, options.jobs, "runs", "", progress,
+                                       [&](std::int64_t i, const std::filesystem::path& folder) {
+                                           return play_run(options, run_seed(options.seed, i), folder);
+                                       });
 }
 
 nlohmann::ordered_json summarize(const SimOptions& options, const std::vector<RunResult>& runs,
