@@ -79,10 +79,14 @@ struct ClassPool {
         for (const auto& name : module_registry().names()) {
             ModulePtr m = module_registry().make(name);
             if (!m || m->only_one) continue;
-            if (m->is_enemy()) enemies.push_back(name);
-            else if (m->is_soldier()) soldiers.push_back(name);
-            else if (m->type == "建筑") buildings.push_back(name);
-            else others.push_back(name);
+            if (m->is_enemy())
+                enemies.push_back(name);
+            else if (m->is_soldier())
+                soldiers.push_back(name);
+            else if (m->type == "建筑")
+                buildings.push_back(name);
+            else
+                others.push_back(name);
         }
     }
     std::vector<std::string> all() const {
@@ -115,6 +119,20 @@ inline void fill_board(BenchWorld& w, const std::vector<std::string>& classes, s
     w.services.game.end_frame();
 }
 
+// Stores, life and the bout of a run late in the game, so that nothing a bout does runs short.
+inline void stock_late_run(GameMainData& r) {
+    r.set_max_source(1'000'000);
+    r.set_max_hp(1e12);
+    r.set_hp(1e12);
+    r.set_cereal(500'000);
+    r.set_wood(500'000);
+    r.set_stone(500'000);
+    r.set_meat(500'000);
+    r.set_gold(500'000);
+    r.set_knowledge(500'000);
+    r.set_bout(300);
+}
+
 // The late-game run: 10 × 10 full of mixed modules, 30 enemies waiting, bout 300,
 // life and stores high enough that the benchmark never ends the run.
 inline void late_game_run(BenchWorld& w) {
@@ -132,18 +150,10 @@ inline void late_game_run(BenchWorld& w) {
             board.push_back(mixed[i % mixed.size()]);
     }
     fill_board(w, board, 0, 5);
-    r.set_max_source(1'000'000);
-    r.set_max_hp(1e12);
-    r.set_hp(1e12);
-    r.set_cereal(500'000);
-    r.set_wood(500'000);
-    r.set_stone(500'000);
-    r.set_meat(500'000);
-    r.set_gold(500'000);
-    r.set_knowledge(500'000);
-    r.set_bout(300);
+    stock_late_run(r);
     const std::vector<std::string>& queued = pool.enemies.empty() ? mixed : pool.enemies;
-    for (std::size_t i = 0; i < 30 && !queued.empty(); ++i) r.enemy_arr.push_back(make_at(queued[i % queued.size()], 3));
+    for (std::size_t i = 0; i < 30 && !queued.empty(); ++i)
+        r.enemy_arr.push_back(make_at(queued[i % queued.size()], 3));
     w.services.game.end_frame();
     w.shell.clear_log();
 }
@@ -159,16 +169,7 @@ inline void every_family_run(BenchWorld& w) {
         board.push_back(repeatable[i % repeatable.size()]);
     if (board.size() > 100) board.resize(100);
     fill_board(w, board, 0, 5);
-    r.set_max_source(1'000'000);
-    r.set_max_hp(1e12);
-    r.set_hp(1e12);
-    r.set_cereal(500'000);
-    r.set_wood(500'000);
-    r.set_stone(500'000);
-    r.set_meat(500'000);
-    r.set_gold(500'000);
-    r.set_knowledge(500'000);
-    r.set_bout(300);
+    stock_late_run(r);
     for (std::size_t i = 0; i < 30 && !pool.enemies.empty(); ++i)
         r.enemy_arr.push_back(make_at(pool.enemies[i % pool.enemies.size()], 3));
     w.services.game.end_frame();

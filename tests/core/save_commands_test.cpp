@@ -31,6 +31,19 @@ struct Driver {
     }
 };
 
+// Each line answers an error with a reason and leaves the run as it was.
+template <std::size_t N>
+void expect_refused_unchanged(Driver& d, const char* const (&lines)[N]) {
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        const OrderedJson before = d.state();
+        CommandResult r = d.run(line);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.empty());
+        EXPECT_EQ(d.state(), before);
+    }
+}
+
 std::string as_args(std::string key) {
     key[key.find(',')] = ' ';
     return key;
@@ -61,14 +74,7 @@ TEST(SetCommand, RefusesWhatTheFieldCannotHoldAndChangesNothing) {
         "set class GameMainData",
         "set cereal",  // no value
     };
-    for (const char* line : refused) {
-        SCOPED_TRACE(line);
-        const OrderedJson before = d.state();
-        CommandResult r = d.run(line);
-        EXPECT_FALSE(r.ok);
-        EXPECT_FALSE(r.error.empty());
-        EXPECT_EQ(d.state(), before);
-    }
+    expect_refused_unchanged(d, refused);
 }
 
 TEST(SetCommand, AClampingSetterReportsTheValueStored) {
@@ -119,14 +125,7 @@ TEST(DriverCommands, OffBoardAndNonFiniteArgumentsAreRefused) {
         "put 99 99 SNo2 1", "put -1 0 SNo2 1", "put 0 0 SNo2 1000", "put 0 0 NoSuchClass 1",
         "hold 0 0 nan",     "hold 0 0 inf",    "hold 0 0 -1",       "hold 0 0 1e300",
     };
-    for (const char* line : refused) {
-        SCOPED_TRACE(line);
-        const OrderedJson before = d.state();
-        CommandResult r = d.run(line);
-        EXPECT_FALSE(r.ok);
-        EXPECT_FALSE(r.error.empty());
-        EXPECT_EQ(d.state(), before);
-    }
+    expect_refused_unchanged(d, refused);
 }
 
 TEST(DriverCommands, APutThatPlacesNothingIsRefused) {

@@ -52,13 +52,13 @@ QLabel* wrapped(const QString& text, QWidget* parent, const char* name = nullptr
 }
 
 // One chart of the run: each column of the samples that the chart shows.
-struct ChartSpec {
+struct ChartPlan {
     const char* title;
     std::vector<std::pair<const char*, double (*)(const BoutSample&)>> lines;
 };
 
-const std::vector<ChartSpec>& chart_specs() {
-    static const std::vector<ChartSpec> specs{
+const std::vector<ChartPlan>& chart_plans() {
+    static const std::vector<ChartPlan> plans{
         {"❤️ 领地生命", {{"生命", [](const BoutSample& s) { return double(s.hp); }}}},
         {"📦 资源",
          {{"粮食", [](const BoutSample& s) { return double(s.cereal); }},
@@ -72,7 +72,7 @@ const std::vector<ChartSpec>& chart_specs() {
         {"⚠️ 威胁（下一波敌人强度）",
          {{"威胁", [](const BoutSample& s) { return s.threat; }}}},
     };
-    return specs;
+    return plans;
 }
 
 }  // namespace
@@ -178,11 +178,11 @@ void HistoryPage::show_run(const std::string& id) {
     std::vector<double> xs;
     for (const BoutSample& s : e->series) xs.push_back(static_cast<double>(s.bout));
     const auto& palette = chart_palette();
-    for (const ChartSpec& spec : chart_specs()) {
-        auto* chart = new LineChart(q(spec.title), content);
+    for (const ChartPlan& plan : chart_plans()) {
+        auto* chart = new LineChart(q(plan.title), content);
         chart->set_x(xs);
         std::size_t colour = 0;
-        for (const auto& [name, read] : spec.lines) {
+        for (const auto& [name, read] : plan.lines) {
             LineChart::Series s;
             s.name = q(name);
             s.color = palette[colour % palette.size()].first;
