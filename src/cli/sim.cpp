@@ -15,6 +15,7 @@
 #include <mutex>
 #include <random>
 #include <sstream>
+#include <set>
 #include <thread>
 
 #include "cli/sim_player.h"
@@ -58,13 +59,16 @@ int usage() {
            "                        [--series FILE] [--trace]\n"
            "       fiefdom-cli sim --campaign N [--campaigns K] --seed S [--jobs J] [--bot ...] [--plan "
            "NAME]\n"
+           "                        [--farm-after A] [--farm-runs R]\n"
            "Plays N runs with a bot on difficulty L (0: no difficulty) from an empty user folder and prints\n"
            "a JSON summary (or a table with --table). The same seed gives the same runs on any number of "
            "jobs.\n"
            "--bot strong (the default) varies its habits per seed; --plan cavalry|economy holds it to one "
            "plan.\n"
            "--campaign plays N runs in a row on one user folder (the meta save carries over), starting at\n"
-           "level 1 and moving up after each win; K campaigns run in parallel.\n"
+           "level 1 and moving up after each win; K campaigns run in parallel. After A losses in a row\n"
+           "at a level not yet won (--farm-after A, 3; 0: never) it plays R runs a level lower\n"
+           "(--farm-runs R, 2) for gemstones before it tries again.\n"
            "--series writes the mean stores, life and threat per bout of won and lost runs as CSV.\n"
            "--trace writes the first run's commands and final record to standard error.\n";
     return 2;
@@ -109,11 +113,17 @@ std::vector<RunResult> play_campaign(const SimOptions& options, std::uint64_t ca
         const std::int64_t top = session.services.item_manager.difficulty_dic.empty()
                                      ? 0
                                      : session.services.item_manager.difficulty_dic.rbegin()->first;
-        std::int64_t level = 1;
+        std::int64_t level = 1;           // the highest level open to the player
+        std::int64_t losing = 0;          // losses in a row there
+        std::int64_t farming = 0;         // runs still to play a level lower
+        std::set<std::int64_t> won_levels;
         for (std::int64_t i = 0; i < options.campaign && top > 0; ++i) {
             const std::uint64_t seed = run_seed(campaign_seed, i);
+            // Level 1 is cleared only once: farming goes no lower than level 2.
+            const std::int64_t play_at = farming > 0 && level > 2 ? level - 1 : level;
+            if (play_at == level) farming = 0;
             RunResult r = make_bot(options, session, bot_seed(seed))
-                              ->play("difficulty choose " + std::to_string(level));
+                              ->play("difficulty choose " + std::to_string(play_at));
             r.seed = seed;
             // Back home: the gemstones are banked; they buy permanent upgrades.
             session.cmd("home");
@@ -124,7 +134,19 @@ std::vector<RunResult> play_campaign(const SimOptions& options, std::uint64_t ca
             }
             const bool won = r.outcome == Outcome::won;
             runs.push_back(std::move(r));
-            if (won && level < top) ++level;
+            if (play_at < level) {
+                --farming;
+                continue;
+            }
+            if (won) {
+                won_levels.insert(level);
+                losing = 0;
+                if (level < top) ++level;
+            } else if (!won_levels.contains(level) && options.farm_after > 0 &&
+                       ++losing >= options.farm_after) {
+                losing = 0;
+                farming = options.farm_runs;
+            }
         }
     }
     std::filesystem::remove_all(user_dir, ec);
@@ -346,6 +368,8 @@ nlohmann::ordered_json summarize_campaigns(const SimOptions& options,
     J s = J::object();
     s["campaign_runs"] = options.campaign;
     s["campaigns"] = campaigns.size();
+    s["farm_after"] = options.farm_after;
+    s["farm_runs"] = options.farm_runs;
     s["seed"] = options.seed;
     s["jobs"] = options.jobs;
     s["bot"] = options.bot == BotKind::simple ? "simple" : "strong";
@@ -476,6 +500,10 @@ int sim_main(int argc, char** argv) {
             ok = number(o.campaign) && o.campaign >= 1;
         else if (a == "--campaigns")
             ok = number(o.campaigns) && o.campaigns >= 1;
+        else if (a == "--farm-after")
+            ok = number(o.farm_after);
+        else if (a == "--farm-runs")
+            ok = number(o.farm_runs) && o.farm_runs >= 1;
         else if (a == "--series" && i + 1 < argc)
             series_file = argv[++i], o.series = true;
         else if (a == "--trace")

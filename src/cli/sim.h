@@ -28,6 +28,11 @@ struct SimOptions {
     bool series = false;        // keep the stores, life and threat of every bout
     std::int64_t campaign = 0;  // runs per campaign; 0: independent first runs
     std::int64_t campaigns = 1;
+    // Campaign: after this many losses in a row at a level not yet won, the player
+    // plays `farm_runs` runs at the level below for gemstones and upgrades, then
+    // tries again; 0 never goes back.
+    std::int64_t farm_after = 3;
+    std::int64_t farm_runs = 2;
 };
 
 // The board and stores after one bout, for the pictures of a batch.
@@ -72,7 +77,8 @@ RunResult play_run(const SimOptions& options, std::uint64_t run_seed, const std:
 std::vector<RunResult> play_runs(const SimOptions& options, bool progress);
 
 // One campaign: options.campaign runs in a row from an empty user folder, the
-// meta save carried over, the difficulty raised after each win.
+// meta save carried over, the difficulty raised after each win and lowered for
+// a while after a streak of losses (options.farm_after).
 std::vector<RunResult> play_campaign(const SimOptions& options, std::uint64_t campaign_seed,
                                      const std::filesystem::path& user_dir);
 // options.campaigns campaigns on options.jobs threads; campaign i always gets the same seed.

@@ -202,6 +202,7 @@ protected:
 TEST_F(BattlesWinTest, BeatingTheLastCountedStageWinsAndBanksTheGemstones) {
     // A seven-stage ladder, whatever the shipped level counts: stage 7 is the last.
     r().battles_num = 7;
+    r().add_gemstone_buff = 10;  // the settlement bonus, whatever the shipped level pays
     r().set_gemstone(10);
     const auto meta_before = w->game().gemstone();
     ASSERT_TRUE(w->services.save_game_manager.save_game());

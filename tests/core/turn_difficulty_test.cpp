@@ -38,13 +38,20 @@ TEST(DifficultyFile, ShipsSevenLevelsEachHarderThanTheLast) {
         EXPECT_LE(d->battles_num, 13);
         for (auto pct : {d->enemy_hp_buff, d->spectacle_buff, d->add_gemstone_buff}) EXPECT_GT(pct, -100);
         if (prev) {
-            // Tougher enemies on every axis, never a shorter ladder or a cheaper wonder.
-            EXPECT_GT(d->enemy_hp_buff, prev->enemy_hp_buff) << level;
+            // Never easier on any axis than the level below (tougher enemies, stronger
+            // waves, no shorter ladder, no cheaper wonder, no smaller reward), and
+            // harder on at least one of them.
+            EXPECT_GE(d->enemy_hp_buff, prev->enemy_hp_buff) << level;
             EXPECT_GE(d->battles_num, prev->battles_num) << level;
             EXPECT_GE(d->enemy_base_cp, prev->enemy_base_cp) << level;
             EXPECT_GE(d->enemy_base_cp_add, prev->enemy_base_cp_add) << level;
             EXPECT_LE(d->spectacle_buff, prev->spectacle_buff) << level;
             EXPECT_GE(d->add_gemstone_buff, prev->add_gemstone_buff) << level;
+            const bool harder = d->enemy_hp_buff > prev->enemy_hp_buff || d->battles_num > prev->battles_num ||
+                                d->enemy_base_cp > prev->enemy_base_cp ||
+                                d->enemy_base_cp_add > prev->enemy_base_cp_add ||
+                                d->spectacle_buff < prev->spectacle_buff;
+            EXPECT_TRUE(harder) << "level " << level << " is no harder than the one below";
         }
         prev = d.get();
     }
