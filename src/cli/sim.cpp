@@ -67,7 +67,7 @@ int usage() {
            "plan.\n"
            "--campaign plays N runs in a row on one user folder (the meta save carries over), starting at\n"
            "level 1 and moving up after each win; K campaigns run in parallel. After A losses in a row\n"
-           "at a level not yet won (--farm-after A, 3; 0: never) it plays R runs a level lower\n"
+           "at a level not yet won (--farm-after A; 0, the default: never) it plays R runs a level lower\n"
            "(--farm-runs R, 2) for gemstones before it tries again.\n"
            "--series writes the mean stores, life and threat per bout of won and lost runs as CSV.\n"
            "--trace writes the first run's commands and final record to standard error.\n";
@@ -102,6 +102,28 @@ RunResult play_run(const SimOptions& options, std::uint64_t run_seed, const std:
     return r;
 }
 
+std::int64_t CampaignLadder::next() {
+    // Level 1 is cleared only once: farming goes no lower than level 2.
+    if (farming_ > 0 && level_ > 2) return level_ - 1;
+    farming_ = 0;
+    return level_;
+}
+
+void CampaignLadder::record(std::int64_t played, bool won) {
+    if (played < level_) {
+        --farming_;
+        return;
+    }
+    if (won) {
+        won_.insert(level_);
+        losing_ = 0;
+        if (level_ < top_) ++level_;
+    } else if (!won_.contains(level_) && farm_after_ > 0 && ++losing_ >= farm_after_) {
+        losing_ = 0;
+        farming_ = farm_runs_;
+    }
+}
+
 std::vector<RunResult> play_campaign(const SimOptions& options, std::uint64_t campaign_seed,
                                      const std::filesystem::path& user_dir) {
     std::error_code ec;
@@ -113,15 +135,10 @@ std::vector<RunResult> play_campaign(const SimOptions& options, std::uint64_t ca
         const std::int64_t top = session.services.item_manager.difficulty_dic.empty()
                                      ? 0
                                      : session.services.item_manager.difficulty_dic.rbegin()->first;
-        std::int64_t level = 1;           // the highest level open to the player
-        std::int64_t losing = 0;          // losses in a row there
-        std::int64_t farming = 0;         // runs still to play a level lower
-        std::set<std::int64_t> won_levels;
+        CampaignLadder ladder(top, options.farm_after, options.farm_runs);
         for (std::int64_t i = 0; i < options.campaign && top > 0; ++i) {
             const std::uint64_t seed = run_seed(campaign_seed, i);
-            // Level 1 is cleared only once: farming goes no lower than level 2.
-            const std::int64_t play_at = farming > 0 && level > 2 ? level - 1 : level;
-            if (play_at == level) farming = 0;
+            const std::int64_t play_at = ladder.next();
             RunResult r = make_bot(options, session, bot_seed(seed))
                               ->play("difficulty choose " + std::to_string(play_at));
             r.seed = seed;
@@ -132,21 +149,8 @@ std::vector<RunResult> play_campaign(const SimOptions& options, std::uint64_t ca
                 if (!d.ok || d.data["pick"].is_null()) break;
                 if (!session.cmd("choose 1").ok) break;
             }
-            const bool won = r.outcome == Outcome::won;
+            ladder.record(play_at, r.outcome == Outcome::won);
             runs.push_back(std::move(r));
-            if (play_at < level) {
-                --farming;
-                continue;
-            }
-            if (won) {
-                won_levels.insert(level);
-                losing = 0;
-                if (level < top) ++level;
-            } else if (!won_levels.contains(level) && options.farm_after > 0 &&
-                       ++losing >= options.farm_after) {
-                losing = 0;
-                farming = options.farm_runs;
-            }
         }
     }
     std::filesystem::remove_all(user_dir, ec);

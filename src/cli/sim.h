@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -30,8 +31,8 @@ struct SimOptions {
     std::int64_t campaigns = 1;
     // Campaign: after this many losses in a row at a level not yet won, the player
     // plays `farm_runs` runs at the level below for gemstones and upgrades, then
-    // tries again; 0 never goes back.
-    std::int64_t farm_after = 3;
+    // tries again; 0 (the default) never goes back.
+    std::int64_t farm_after = 0;
     std::int64_t farm_runs = 2;
 };
 
@@ -75,6 +76,24 @@ RunResult play_run(const SimOptions& options, std::uint64_t run_seed, const std:
 
 // Plays options.runs runs on options.jobs threads; run i always gets the same seed.
 std::vector<RunResult> play_runs(const SimOptions& options, bool progress);
+
+// Which level a campaign's player picks next: the lowest level not yet won,
+// the top one staying once won; with `farm_after` > 0, after that many losses in
+// a row at a level not yet won, `farm_runs` runs a level lower (never level 1,
+// which is cleared only once).
+class CampaignLadder {
+  public:
+    CampaignLadder(std::int64_t top, std::int64_t farm_after, std::int64_t farm_runs)
+        : top_(top), farm_after_(farm_after), farm_runs_(farm_runs) {}
+    std::int64_t next();
+    void record(std::int64_t played, bool won);
+    std::int64_t level() const { return level_; }  // the highest level open
+
+  private:
+    std::int64_t top_, farm_after_, farm_runs_;
+    std::int64_t level_ = 1, losing_ = 0, farming_ = 0;
+    std::set<std::int64_t> won_;
+};
 
 // One campaign: options.campaign runs in a row from an empty user folder, the
 // meta save carried over, the difficulty raised after each win and lowered for

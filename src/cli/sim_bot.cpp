@@ -106,7 +106,7 @@ class SimpleBot : public Player {
             if (food[next - 1] > run()->max_source()) return;
             if (count_named("训练场") > 1) return;  // the pair is being merged
             const auto before = run()->module_cell_dic.size();
-            cmd("build 5 " + std::to_string(p.m->level));
+            act(cmd::Build{5, p.m->level});
             if (!refused() && run() && run()->module_cell_dic.size() > before) ++result_.builds["训练场"];
             return;
         }
@@ -117,7 +117,7 @@ class SimpleBot : public Player {
         if (free_cells() > 4) return;
         for (std::int64_t id : expansion_ids) {
             const auto before = run()->wide() * run()->long_();
-            cmd("build " + std::to_string(id));
+            act(cmd::Build{id, 1});
             if (run() && run()->wide() * run()->long_() > before) {
                 ++result_.builds["开拓土地"];
                 return;
@@ -135,7 +135,7 @@ class SimpleBot : public Player {
             if (row == catalogue.end() || !(*row)->unlock || useless_.count(w.id)) continue;
             if (count_named((*row)->name) >= w.at_most) continue;
             const auto before = run()->module_cell_dic.size();
-            cmd("build " + std::to_string(w.id));
+            act(cmd::Build{w.id, 1});
             if (!refused() && run() && run()->module_cell_dic.size() > before) {
                 ++result_.builds[(*row)->name];
                 blocked_since_.erase(w.id);
@@ -155,7 +155,7 @@ class SimpleBot : public Player {
             if (finished() || free_cells() < 1) return;
             if (!recruiters().count(p.m->name)) continue;
             const auto before = run()->module_cell_dic.size();
-            cmd("click " + at(p.c));
+            click(p.c);
             if (run() && run()->module_cell_dic.size() > before) {
                 ++result_.actions["recruit"];
                 made_[p.m->name] = true;
@@ -171,31 +171,18 @@ class SimpleBot : public Player {
     // more food and stone first (they become soldiers and catapult shots), then
     // the territory's life.
     void draw_knowledge() {
-        auto price = cmd("knowledge");
-        if (!price.ok || run()->knowledge() < price.data.value("price", std::int64_t{50})) return;
-        auto r = cmd("knowledge draw");
-        if (!r.ok || refused()) return;
         static const std::vector<std::string> liked{"农田资源",   "采石场资源", "生命回复",
                                                     "战力恢复",   "士兵战力",   "生命上限",
                                                     "伐木场资源", "战力成长",   "资源上限"};
-        const std::size_t pick = most_liked(r.data.value("offers", std::vector<std::string>{}), liked, 1);
-        if (cmd("knowledge take " + std::to_string(pick)).ok) ++result_.actions["knowledge"];
-        cmd("knowledge close");
+        Player::draw_knowledge(liked);
     }
 
     // Spends the gold of money bags in the gold shop on what keeps the territory
-    // alive longest; a closed shop refuses and costs nothing.
+    // alive longest.
     void shop() {
-        auto r = cmd("shop gold");
-        if (!r.ok || refused() || !r.data.contains("shop")) return;
         static const std::vector<std::string> liked{"生命上限",   "农田资源", "生命回复",
                                                     "采石场资源", "士兵战力", "资源上限"};
-        const auto& cards = r.data["shop"].value("cards", nlohmann::json::array());
-        const std::size_t pick = most_liked(affordable_details(cards, run()->gold()), liked, 0);
-        if (pick == 0) return;
-        const auto gold = run()->gold();
-        cmd("buy gold " + std::to_string(pick));
-        if (run() && run()->gold() < gold) ++result_.actions["buy"];
+        buy_liked(liked);
     }
 
     std::set<std::int64_t> useless_;  // catalogue ids whose building made nothing when tapped

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "core/history/recorder.h"
+#include "core/systems/knowledge_options.h"
+#include "core/systems/trade.h"
 #include "core/save/json_fields.h"
 
 namespace fief::sim {
@@ -149,15 +151,49 @@ std::size_t Player::most_liked(const std::vector<std::string>& texts, const std:
     return pick;
 }
 
-std::vector<std::string> Player::affordable_details(const nlohmann::json& cards, std::int64_t gold) {
+std::vector<std::string> Player::affordable_details(const Shop& shop, std::int64_t gold) {
     std::vector<std::string> out;
-    for (const auto& card : cards) {
-        const std::string price = card.value("price", "");
+    for (const auto& goods : shop.now_shop_data_list) {
+        if (!goods) {
+            out.emplace_back();
+            continue;
+        }
+        const std::string price = shop_price_text(*goods);
         const auto digits = price.find_first_of("0123456789");
         const bool paid = digits != std::string::npos && std::stoll(price.substr(digits)) <= gold;
-        out.push_back(paid ? card.value("detail", "") : std::string{});
+        out.push_back(paid ? shop_detail_text(*goods) : std::string{});
     }
     return out;
+}
+
+bool Player::draw_knowledge(const std::vector<std::string>& liked) {
+    if (!run() || run()->knowledge() < knowledge_price(*run())) return false;
+    using cmd::KnowledgeAct;
+    if (!act(cmd::Knowledge{KnowledgeAct::open}).ok || !act(cmd::Knowledge{KnowledgeAct::draw}).ok || refused())
+        return false;
+    // The two offers the screen shows.
+    const KnowledgeDraw& screen = session_.table.session()->knowledge();
+    std::vector<std::string> offers;
+    for (int i = 1; i <= 2; ++i)
+        if (screen.pending(i)) offers.push_back(screen.pending(i)->text());
+    const std::size_t pick = most_liked(offers, liked, 1);
+    const bool took = act(cmd::Knowledge{KnowledgeAct::take, static_cast<std::int64_t>(pick)}).ok;
+    if (took) ++result_.actions["knowledge"];
+    act(cmd::Knowledge{KnowledgeAct::close});
+    return took;
+}
+
+bool Player::buy_liked(const std::vector<std::string>& liked) {
+    // A run without a gold shop (level 1) shows none.
+    ShopPtr shop = run() ? shop_by_no(gold_shop_no) : nullptr;
+    if (!shop) return false;
+    const auto gold = run()->gold();
+    const std::size_t pick = most_liked(affordable_details(*shop, gold), liked, 0);
+    if (pick == 0) return false;
+    act(cmd::Buy{cmd::ShopKind::gold, static_cast<std::int64_t>(pick)});
+    if (!run() || run()->gold() >= gold) return false;
+    ++result_.actions["buy"];
+    return true;
 }
 
 std::int64_t Player::count_named(const std::string& name) {

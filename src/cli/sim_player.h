@@ -14,6 +14,7 @@
 #include "core/game/services.h"
 #include "core/modules/module.h"
 #include "core/ports/recording_shell.h"
+#include "core/run/shop.h"
 #include "core/session/command.h"
 #include "core/systems/battles.h"
 #include "protocol/commands.h"
@@ -93,8 +94,14 @@ class Player {
     // most liked down; of equal texts the first), or `none` when no text names one.
     static std::size_t most_liked(const std::vector<std::string>& texts,
                                   const std::vector<std::string>& liked, std::size_t none);
-    // The details of a shop's cards, in their order; empty for a card the gold does not pay.
-    static std::vector<std::string> affordable_details(const nlohmann::json& cards, std::int64_t gold);
+    // The details of a shop's cards, as its screen shows them in their order; empty
+    // for a card the gold does not pay.
+    static std::vector<std::string> affordable_details(const Shop& shop, std::int64_t gold);
+    // The knowledge screen: when the run holds the price its label shows, draws and
+    // takes the offer naming the most liked word (the first offer when none does).
+    bool draw_knowledge(const std::vector<std::string>& liked);
+    // The gold shop: buys the most liked card the gold pays. True when it bought.
+    bool buy_liked(const std::vector<std::string>& liked);
 
     // Shared moves of every bot.
     enum class Merge { never, when_short, always };

@@ -804,33 +804,18 @@ class StrongBot : public Player {
 
     // Draws whenever the price is met; the option that helps the plan most.
     void draw_knowledge() {
-        if (run()->knowledge() < knowledge_price(*run())) return;  // the price the screen shows
-        auto price = cmd("knowledge");
-        if (!price.ok || !run() || run()->knowledge() < price.data.value("price", std::int64_t{50})) return;
-        auto r = cmd("knowledge draw");
-        if (!r.ok || refused()) return;
         static const std::vector<std::string> liked{"农田资源",   "士兵战力",   "资源上限",
                                                     "战力成长",   "采石场资源", "伐木场资源",
                                                     "生命回复",   "战力恢复",   "生命上限"};
-        const std::size_t pick = most_liked(r.data.value("offers", std::vector<std::string>{}), liked, 1);
-        if (cmd("knowledge take " + std::to_string(pick)).ok) ++result_.actions["knowledge"];
-        cmd("knowledge close");
+        Player::draw_knowledge(liked);
     }
 
-    // Gold buys what grows the territory; a closed shop refuses and costs nothing.
+    // Gold buys what grows the territory; a run without the shop shows none.
     void shop() {
-        GameMainData* r0 = run();
-        if (!r0 || r0->gold() < 40) return;
-        auto r = cmd("shop gold");
-        if (!r.ok || refused() || !r.data.contains("shop")) return;
+        if (!run() || run()->gold() < 40) return;
         static const std::vector<std::string> liked{"农田资源", "士兵战力",   "资源上限",  "生命上限",
                                                     "生命回复", "采石场资源", "伐木场资源"};
-        const auto& cards = r.data["shop"].value("cards", nlohmann::json::array());
-        const std::size_t pick = most_liked(affordable_details(cards, run()->gold()), liked, 0);
-        if (pick == 0) return;
-        const auto gold = run()->gold();
-        act(cmd::Buy{cmd::ShopKind::gold, static_cast<std::int64_t>(pick)});
-        if (run() && run()->gold() < gold) ++result_.actions["buy"];
+        buy_liked(liked);
     }
 
     // With a chamber of commerce, a workshop turns surplus stores into the crates

@@ -92,5 +92,62 @@ TEST(Simulator, TheStrongBotBeatsMoreStagesThanTheSimpleOne) {
     EXPECT_GT(strong, simple);
 }
 
+// The campaign's player climbs one level per win and, when told to, goes a level
+// down for a few runs after a streak of losses at a level it has not won.
+TEST(Campaign, TheLadderClimbsOnWinsAndFarmsAfterLosses) {
+    struct Step {
+        bool won;
+        std::int64_t next;  // the level picked after this run
+    };
+    struct Case {
+        const char* name;
+        std::int64_t farm_after, farm_runs;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases{
+        {"climbs, and stays on top once it is won", 0, 2,
+         {{true, 2}, {true, 3}, {false, 3}, {false, 3}, {false, 3}, {true, 4}, {true, 4}, {false, 4}}},
+        {"two losses at 4 send it to 3 for two runs", 2, 2,
+         {{true, 2}, {true, 3}, {true, 4}, {false, 4}, {false, 3}, {true, 3}, {false, 4}, {true, 4}}},
+        {"never below level 2: level 1 is cleared once", 1, 3, {{true, 2}, {false, 2}, {false, 2}, {true, 3}}},
+        {"one loss, one run lower; none once the top is won", 1, 1,
+         {{true, 2}, {true, 3}, {false, 2}, {true, 3}, {true, 4}, {true, 4}, {false, 4}}},
+    };
+    for (const auto& c : cases) {
+        sim::CampaignLadder ladder(4, c.farm_after, c.farm_runs);
+        std::int64_t played = ladder.next();
+        EXPECT_EQ(played, 1) << c.name;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            ladder.record(played, c.steps[i].won);
+            played = ladder.next();
+            EXPECT_EQ(played, c.steps[i].next) << c.name << ", after run " << i + 1;
+        }
+    }
+}
+
+TEST(Campaign, ThreadsDoNotChangeTheCampaigns) {
+    auto o = options(0);
+    o.record_commands = false;
+    o.campaign = 2;
+    o.campaigns = 3;
+    o.max_bouts = 40;
+    o.jobs = 1;
+    const auto one = sim::play_campaigns(o, false);
+    o.jobs = 3;
+    const auto three = sim::play_campaigns(o, false);
+    ASSERT_EQ(one.size(), 3u);
+    ASSERT_EQ(one.size(), three.size());
+    for (std::size_t c = 0; c < one.size(); ++c) {
+        ASSERT_EQ(one[c].size(), 2u);
+        ASSERT_EQ(one[c].size(), three[c].size());
+        for (std::size_t i = 0; i < one[c].size(); ++i) {
+            EXPECT_EQ(one[c][i].seed, three[c][i].seed);
+            EXPECT_EQ(one[c][i].bouts, three[c][i].bouts);
+            EXPECT_EQ(one[c][i].difficulty, 1) << "every campaign starts at level 1";
+        }
+    }
+    EXPECT_NE(one[0][0].seed, one[1][0].seed);
+}
+
 }  // namespace
 }  // namespace fief::test
