@@ -47,7 +47,7 @@ enum Id : std::int64_t {
 };
 
 struct Kind {
-    const char* name;
+    std::string name;
     Cost cost;
 };
 
@@ -531,8 +531,9 @@ class StrongBot : public Player {
 
     std::int64_t highest(std::int64_t id) {
         std::int64_t top = 0;
+        const std::string& name = kind(id).name;
         for (const auto& [key, m] : run()->module_cell_dic)
-            if (m && m->name == kind(id).name) top = std::max(top, m->level);
+            if (m && m->name == name) top = std::max(top, m->level);
         return top;
     }
 
@@ -540,16 +541,18 @@ class StrongBot : public Player {
 
     std::int64_t levels_of(std::int64_t id) {
         std::int64_t n = 0;
+        const std::string& name = kind(id).name;
         for (const auto& [key, m] : run()->module_cell_dic)
-            if (m && m->name == kind(id).name) n += m->level;
+            if (m && m->name == name) n += m->level;
         return n;
     }
 
     // Production per bout of the basic producers of one kind.
     std::int64_t output_of(std::int64_t id) {
         std::int64_t n = 0;
+        const std::string& name = kind(id).name;
         for (const auto& [key, m] : run()->module_cell_dic)
-            if (m && m->name == kind(id).name) n += ToolManager::get_pro_num_by_level(m->level);
+            if (m && m->name == name) n += ToolManager::get_pro_num_by_level(m->level);
         return n;
     }
 
@@ -750,9 +753,11 @@ class StrongBot : public Player {
             const Placed* victim = nullptr;
             double victim_value = 0;
             auto placed = board();
+            std::array<std::int64_t, 3> counts{};
+            for (std::size_t i = 0; i < 3; ++i) counts[i] = count_of(ids[i]);
             for (const auto& p : placed)
                 for (std::size_t i = 0; i < 3; ++i)
-                    if (p.m->name == kind(ids[i]).name && count_of(ids[i]) > 1) {
+                    if (counts[i] > 1 && p.m->name == kind(ids[i]).name) {
                         const double v = static_cast<double>(ToolManager::get_pro_num_by_level(p.m->level)) * weight[i];
                         if (!victim || v < victim_value) victim = &p, victim_value = v;
                     }
