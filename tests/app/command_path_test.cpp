@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/screens/pages/construction_page.h"
+#include "app/screens/pages/pages.h"
 #include "app_fixture.h"
 #include "cli/driver.h"
 #include "core/history/recorder.h"
@@ -38,13 +39,22 @@ std::string first_difference(const std::string& a, const std::string& b) {
 }  // namespace
 
 void CommandPathTest::window_and_driver_reach_the_same_run() {
-    std::vector<std::string> lines{"seed 7", "new"};
+    std::vector<std::string> lines{"seed 7", "new 2"};
     std::string window_record;
     {
         AppWorld w;
         w.s().tool_manager.random.reseed(7);
-        w.start_run();
+        w.start_run(2);
         auto& run = *w.s().game.game_main_data;
+        // Stores for the pages below; the driver sets the same.
+        run.set_max_source(5000);
+        run.set_wood(2000);
+        run.set_stone(2000);
+        run.set_gold(2000);
+        run.set_knowledge(100);
+        for (const char* line : {"set max_source 5000", "set wood 2000", "set stone 2000", "set gold 2000",
+                                 "set knowledge 100"})
+            lines.push_back(line);
         std::vector<Coord> free;
         for (const auto& c : run.cell_arr)
             if (!c->data) free.push_back(c->coordinate);
@@ -108,6 +118,75 @@ void CommandPathTest::window_and_driver_reach_the_same_run() {
         w.settle();
         lines.push_back("build " + std::to_string(farm->record()->id) + " " + std::to_string(run.create_one_level));
         QVERIFY(run.wood() < wood);
+
+        // The first level selector twice, then a farmland at that level; a category the run keeps.
+        w.tap(page->level_button(0));
+        w.tap(page->level_button(0));
+        w.settle();
+        lines.push_back("construction level 1");
+        lines.push_back("construction level 1");
+        QCOMPARE(run.create_one_level, std::int64_t{3});
+        w.tap(farm->first_button());
+        w.settle();
+        lines.push_back("build " + std::to_string(farm->record()->id) + " 3");
+        bool level_three = false;
+        for (const auto& cell : run.cell_arr)
+            level_three |= cell->data && cell->data->name == "农田" && cell->data->level == 3;
+        QVERIFY(level_three);
+        w.tap(page->category_button(2));
+        w.settle();
+        lines.push_back(std::string("construction category ") + ConstructionPage::kCategories[2]);
+        QCOMPARE(run.construction_name, std::string(ConstructionPage::kCategories[2]));
+        page->close();
+        w.settle();
+
+        // A knowledge draw: an option taken, then a tap on the backdrop closes the screen.
+        w.s().game.open_page("page/Knowledge/knowledge_page");
+        w.settle();
+        lines.push_back("knowledge");
+        auto* knowledge = w.win().page<pages::KnowledgePage>();
+        QVERIFY(knowledge);
+        w.tap(knowledge->draw_button());
+        w.settle();
+        lines.push_back("knowledge draw");
+        QVERIFY(knowledge->option_panel(2)->isVisible());
+        w.tap(knowledge->option_panel(2));
+        w.settle();
+        lines.push_back("knowledge take 2");
+        QCOMPARE(run.history_knowledge.size(), std::size_t{1});
+        const QPoint backdrop = knowledge->mapTo(&w.win(), QPoint(2, 2));
+        w.press(backdrop);
+        w.release(backdrop);
+        w.settle();
+        lines.push_back("knowledge close");
+        QVERIFY(!w.win().page<pages::KnowledgePage>());
+
+        // A purchase in the gold shop.
+        w.s().game.open_page("page/shop/shop", "gold_shop");
+        w.settle();
+        auto* shop = w.win().page<pages::ShopPage>();
+        QVERIFY(shop && !shop->price_buttons().empty());
+        const std::int64_t gold = run.gold();
+        w.tap(shop->price_buttons().front());
+        w.settle();
+        lines.push_back("buy gold 1");
+        QVERIFY(run.gold() < gold);
+        w.tap(shop->back_button());
+        w.settle();
+
+        // The extension video watched to its end.
+        const std::int64_t cells = run.wide() * run.long_();
+        w.tap(w.main()->video_button());
+        w.settle();
+        QVERIFY(w.overlay<AskOverlay>());
+        w.overlay<AskOverlay>()->yes_button()->click();
+        w.settle();
+        w.clock.advance(w.app->ads().length_ms + 1);
+        QVERIFY(w.app->ads().current());
+        w.app->ads().current()->poll();
+        w.settle();
+        lines.push_back("extend");
+        QVERIFY(run.wide() * run.long_() > cells);
 
         window_record = comparable_record(run).dump();
     }

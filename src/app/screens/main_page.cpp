@@ -497,10 +497,9 @@ void MainPage::on_video_result(const std::string& code) {
             video_->show();
             break;
         case RewardedVideoWatch::Outcome::earned:
-            // One extension per main screen, however often the service repeats its "202".
-            if (extension_granted_) break;
-            extension_granted_ = true;
-            if (auto* run = current_run()) run->grow_board();
+            // One extension per main screen, however often the service repeats its "202":
+            // the session refuses the repeats.
+            app_.session().apply(cmd::Extend{});
             break;
         default:
             break;

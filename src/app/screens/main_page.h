@@ -163,7 +163,6 @@ class MainPage : public QWidget {
     bool flashing_ = false;
     std::int64_t flash_start_ = 0;
     RewardedVideoWatch watch_;
-    bool extension_granted_ = false;
 };
 
 }  // namespace fief::app

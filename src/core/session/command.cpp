@@ -134,6 +134,9 @@ std::string to_text(const Command& c) {
             },
             [](const cmd::Wonder& t) { return "wonder select " + num(t.id); },
             [](const cmd::Undo&) { return std::string("undo"); },
+            [](const cmd::BuildLevel& t) { return "construction level " + num(t.slot); },
+            [](const cmd::Category& t) { return "construction category " + t.name; },
+            [](const cmd::Extend&) { return std::string("extend"); },
         },
         c);
 }
@@ -245,6 +248,19 @@ std::optional<Command> parse_command(const Words& w, std::string& why) {
         if (!r.integer(2, c.id)) return std::nullopt;
         return c;
     }
+    if (verb == "construction") {
+        if (w.size() == 3 && w[1] == "level") {
+            cmd::BuildLevel c;
+            if (!r.integer(2, c.slot)) return std::nullopt;
+            return c;
+        }
+        if (w.size() == 3 && w[1] == "category") return cmd::Category{w[2]};
+        return r.fail("usage: construction level 1|2 | construction category NAME"), std::nullopt;
+    }
+    if (verb == "extend") {
+        if (!r.count(0, "extend")) return std::nullopt;
+        return cmd::Extend{};
+    }
     why = "not a player command: " + verb;
     return std::nullopt;
 }
@@ -260,11 +276,12 @@ bool is_player_line(const Words& w) {
     if (w.empty()) return false;
     static const char* const verbs[] = {
         "tap",   "click",  "select",  "press", "hold",    "drop",   "sell",      "delete", "answer", "bout",
-        "build", "attack", "deliver", "buy",   "refresh", "accept", "knowledge", "edict",  "undo"};
+        "build", "attack", "deliver", "buy",   "refresh", "accept", "knowledge", "edict",  "undo",  "extend"};
     for (const char* v : verbs)
         if (w[0] == v) return true;
     if (w[0] == "research") return w.size() > 1 && (w[1] == "build" || w[1] == "level");
     if (w[0] == "wonder") return w.size() > 1 && w[1] == "select";
+    if (w[0] == "construction") return w.size() > 1 && (w[1] == "level" || w[1] == "category");
     return false;
 }
 

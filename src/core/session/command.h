@@ -123,13 +123,25 @@ struct Wonder {  // wonder select ID
     std::int64_t id = 0;
     friend bool operator==(const Wonder&, const Wonder&) = default;
 };
+struct BuildLevel {  // construction level 1|2: a level selector of the construction screen
+    std::int64_t slot = 1;
+    friend bool operator==(const BuildLevel&, const BuildLevel&) = default;
+};
+struct Category {  // construction category NAME: the category the construction screen shows
+    std::string name;
+    friend bool operator==(const Category&, const Category&) = default;
+};
+struct Extend {  // extend: the main screen's rewarded video paid out, one more line of cells
+    friend bool operator==(const Extend&, const Extend&) = default;
+};
 
 }  // namespace cmd
 
 using Command =
     std::variant<cmd::Tap, cmd::Click, cmd::Select, cmd::Press, cmd::Hold, cmd::Drop, cmd::Sell, cmd::Delete,
                  cmd::Answer, cmd::NextBout, cmd::Build, cmd::Attack, cmd::Deliver, cmd::Buy, cmd::Refresh,
-                 cmd::Accept, cmd::Knowledge, cmd::Edict, cmd::Research, cmd::Wonder, cmd::Undo>;
+                 cmd::Accept, cmd::Knowledge, cmd::Edict, cmd::Research, cmd::Wonder, cmd::Undo,
+                 cmd::BuildLevel, cmd::Category, cmd::Extend>;
 
 std::string to_text(const Command& c);
 
@@ -139,7 +151,8 @@ std::optional<Command> parse_command(const std::vector<std::string>& words, std:
 // The same for a line of words separated by blanks.
 std::optional<Command> parse_command(const std::string& line, std::string& why);
 
-// True for the verbs whose lines are player commands ("research" only with build or level).
+// True for the verbs whose lines are player commands ("research" only with build or level,
+// "construction" only with level or category).
 bool is_player_line(const std::vector<std::string>& words);
 
 }  // namespace fief

@@ -279,6 +279,8 @@ CommandResult Session::run(const Command& command) {
                        KnowledgeDraw& d = knowledge();
                        switch (c.act) {
                            case cmd::KnowledgeAct::open:
+                               // The knowledge button opens the screen afresh: nothing pending, closable.
+                               d = KnowledgeDraw{};
                                break;
                            case cmd::KnowledgeAct::draw:
                                if (d.offering()) return out.fail("two options are pending: take one first");
@@ -344,6 +346,34 @@ CommandResult Session::run(const Command& command) {
                        }
                    },
                    [&](const cmd::Undo&) {},
+                   [&](const cmd::BuildLevel& c) {
+                       if (!need_run(out)) return;
+                       if (c.slot == 1)
+                           out.data["level"] = advance_create_one_level();
+                       else if (c.slot == 2)
+                           out.data["level"] = advance_create_two_level();
+                       else
+                           out.fail("the level selector is 1 or 2");
+                   },
+                   [&](const cmd::Category& c) {
+                       auto* run = need_run(out);
+                       if (!run) return;
+                       for (const char* name : construction_categories)
+                           if (c.name == name) {
+                               run->construction_name = c.name;
+                               return;
+                           }
+                       out.fail("no construction category " + c.name);
+                   },
+                   [&](const cmd::Extend&) {
+                       auto* run = need_main_screen(out);
+                       if (!run) return;
+                       const SceneControllerPtr& screen = ctx().game.scene_controller;
+                       if (extended_on_.lock() == screen)
+                           return out.fail("this main screen has had its extension");
+                       if (!run->grow_board()) return out.fail("the board is at its largest");
+                       extended_on_ = screen;
+                   },
                    [&](const cmd::Wonder& c) {
                        if (!need_run(out)) return;
                        SpectacleBrowser browser;

@@ -1,6 +1,6 @@
 // A run in play as a player acts on it: the one entry point that runs player
 // commands on the current run, and the screen state that lasts between two
-// commands (the open knowledge draw).
+// commands (the open knowledge draw, the main screen's paid extension).
 #pragma once
 
 #include <functional>
@@ -15,6 +15,7 @@ namespace fief {
 class AANo1;
 class GameMainData;
 class KnowledgeDraw;
+class SceneController;
 class SpectacleBrowser;
 
 class Session {
@@ -53,6 +54,8 @@ class Session {
     std::unique_ptr<UndoHistory> undo_;
     std::weak_ptr<GameMainData> knowledge_run_;
     std::unique_ptr<KnowledgeDraw> knowledge_;
+    // The main screen whose rewarded extension was paid out (one per main screen).
+    std::weak_ptr<SceneController> extended_on_;
 };
 
 // The current run, or null with the refusal that none is in progress.
