@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "app/screens/pages/construction_page.h"
+#include "app/screens/difficulty_page.h"
+#include "app/screens/encyclopedia/encyclopedia_page.h"
+#include "app/screens/intensify_page.h"
+#include "app/screens/outer_pages.h"
 #include "app/screens/pages/pages.h"
 #include "app_fixture.h"
 #include "cli/driver.h"
@@ -18,6 +22,7 @@ class CommandPathTest : public QObject {
     Q_OBJECT
   private slots:
     void window_and_driver_reach_the_same_run();
+    void screens_around_the_run_and_driver_reach_the_same_meta();
     void undo_button_takes_back_a_move_or_says_why_not();
 };
 
@@ -34,6 +39,28 @@ std::string first_difference(const std::string& a, const std::string& b) {
     while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
     const std::size_t from = i < 80 ? 0 : i - 80;
     return "window: ..." + a.substr(from, 200) + "\ndriver: ..." + b.substr(from, 200);
+}
+
+// What lasts between runs: gemstones, upgrades, modules met, the other permanent values, the runs kept.
+std::string meta_text(Services& s) {
+    nlohmann::ordered_json j;
+    j["gemstone"] = s.game.gemstone();
+    for (const auto& [id, n] : s.game.intensify_id_dic()) j["intensify"].push_back({id, n});
+    for (const auto& [cls, n] : s.game.met_dic()) j["met"].push_back({cls, n});
+    j["need_save"] = s.game.need_save_dic();
+    j["runs"] = s.run_history.data().runs.size();
+    j["has_save"] = s.save_game_manager.hava_save_game();
+    return j.dump();
+}
+
+// Plays `lines` through a fresh driver; every one must be accepted.
+void drive(cli::Driver& driver, const std::vector<std::string>& lines) {
+    driver.services().error_log.echo = false;
+    for (const std::string& line : lines) {
+        bool quit = false;
+        const auto out = driver.run_line(line, quit);
+        if (!out.value("ok", false)) QFAIL(("the driver refused '" + line + "': " + out.dump()).c_str());
+    }
 }
 
 }  // namespace
@@ -193,15 +220,81 @@ void CommandPathTest::window_and_driver_reach_the_same_run() {
 
     TempDir user;
     cli::Driver driver(env_dir("FIEF_DATA_DIR", FIEF_SOURCE_DATA_DIR), user.path, 42);
-    driver.services().error_log.echo = false;
-    for (const std::string& line : lines) {
-        bool quit = false;
-        const auto out = driver.run_line(line, quit);
-        if (!out.value("ok", false)) QFAIL(("the driver refused '" + line + "': " + out.dump()).c_str());
-    }
+    drive(driver, lines);
     QVERIFY(current_run());
     const std::string diff = first_difference(window_record, comparable_record(*current_run()).dump());
     QVERIFY2(diff.empty(), diff.c_str());
+}
+
+void CommandPathTest::screens_around_the_run_and_driver_reach_the_same_meta() {
+    std::vector<std::string> lines{"seed 7", "gemstones 100"};
+    std::string window_meta;
+    {
+        AppWorld w;
+        w.s().tool_manager.random.reseed(7);
+        w.s().game.set_gemstone(100);
+
+        // An upgrade drawn and chosen on the intensify screen, one pack along.
+        w.s().game.open_page("home/intensify_page");
+        w.settle();
+        lines.push_back("intensify open");
+        auto* scr = w.win().page<IntensifyScreen>();
+        QVERIFY(scr);
+        w.tap(scr->right_arrow());
+        w.settle();
+        lines.push_back("intensify next");
+        w.tap(scr->draw_button());
+        w.settle();
+        lines.push_back("draw");
+        QVERIFY(scr->pick_panel()->isVisible() && !scr->pick_items().empty());
+        const QPoint pick = w.centre(scr->pick_items()[0]);
+        w.press(pick);
+        w.release(pick);
+        w.settle();
+        lines.push_back("choose 1");
+        QVERIFY(w.s().game.gemstone() < 100);
+        w.tap(scr->close_button());
+        w.settle();
+
+        // A run from the difficulty screen; a selected building's encyclopedia entry.
+        w.s().game.open_page("page/difficulty/difficulty_select_page");
+        w.settle();
+        auto* levels = w.win().page<DifficultyPage>();
+        QVERIFY(levels && levels->item() && levels->item()->record());
+        lines.push_back("difficulty choose " + std::to_string(levels->item()->record()->level));
+        w.tap(levels->item());
+        w.settle();
+        QVERIFY(w.main());
+        CellView* building = nullptr;
+        for (CellView* v : w.main()->cells())
+            if (v->cell()->data && !building) building = v;
+        QVERIFY(building);
+        w.tap(building);
+        w.settle();
+        lines.push_back("tap " + at(building->cell()->coordinate));
+        w.tap(w.main()->codex_button());
+        w.settle();
+        lines.push_back("codex");
+        QVERIFY(w.s().game.met_dic().contains(building->cell()->data->class_name()));
+        QVERIFY(w.win().page<EncyclopediaPage>());
+
+        // The run lost; the end screen's button leaves it.
+        w.s().game.game_main_data->set_hp(0);
+        w.settle();
+        lines.push_back("set hp 0");
+        auto* end = w.win().scene_as<EndPage>();
+        QVERIFY(end);
+        w.tap(end->back_button());
+        w.settle();
+        lines.push_back("restart");
+        QVERIFY(w.win().scene_as<HomePage>());
+        window_meta = meta_text(w.s());
+    }
+
+    TempDir user;
+    cli::Driver driver(env_dir("FIEF_DATA_DIR", FIEF_SOURCE_DATA_DIR), user.path, 42);
+    drive(driver, lines);
+    QCOMPARE(meta_text(driver.services()), window_meta);
 }
 
 void CommandPathTest::undo_button_takes_back_a_move_or_says_why_not() {

@@ -51,6 +51,18 @@ const TextCase text_cases[] = {
     {"construction level 2", nullptr},
     {"construction category 战斗", nullptr},
     {"extend", nullptr},
+    {"codex", nullptr},
+    {"difficulty choose 3", nullptr},
+    {"home", nullptr},
+    {"restart", nullptr},
+    {"end video", nullptr},
+    {"intensify open", nullptr},
+    {"intensify 2", nullptr},
+    {"intensify next", nullptr},
+    {"intensify previous", nullptr},
+    {"draw", nullptr},
+    {"choose 2", nullptr},
+    {"video", nullptr},
     {"  tap   1  2 ", "tap 1 2"},
 };
 
@@ -90,6 +102,10 @@ TEST(CommandText, MalformedLinesSayWhy) {
         {"construction level", "usage: construction level 1|2 | construction category NAME"},
         {"construction level two", "not an integer: two"},
         {"extend 1", "usage: extend"},
+        {"difficulty choose", "usage: difficulty choose LEVEL"},
+        {"intensify best", "not an integer: best"},
+        {"choose", "usage: choose N"},
+        {"end", "usage: end video"},
         {"state", "not a player command: state"},
     };
     for (const auto& [line, reason] : bad) {
@@ -124,6 +140,11 @@ TEST(CommandApply, RefusalsSayWhyAndChangeNothing) {
         {cmd::Attack{{0, 0}}, "no soldier on 0,0"},
         {cmd::BuildLevel{3}, "the level selector is 1 or 2"},
         {cmd::Category{"魔法"}, "no construction category 魔法"},
+        {cmd::Codex{}, "no module is selected"},
+        {cmd::Difficulty{20}, "no difficulty level 20"},
+        {cmd::EndVideo{}, "the end screen is not shown"},
+        {cmd::Intensify{cmd::IntensifyAct::pack, 9}, "no pack 9"},
+        {cmd::Intensify{cmd::IntensifyAct::choose, 1}, "no draw to choose from"},
     };
     for (const auto& [c, reason] : refused) {
         CommandResult r = s.apply(c);

@@ -54,7 +54,8 @@ class IntensifyScreen : public DimLayer {
     static StripGrid strip_grid(QSize viewport);
     IntensifyScreen(App& app, QWidget* parent);
 
-    IntensifyPage& core() { return page_; }
+    // The screen's state, kept by the session the screen acts through.
+    IntensifyPage& core() const;
     QLabel* pack_name() const { return pack_name_; }
     QLabel* gemstone_line() const { return gems_; }
     QPushButton* draw_button() const { return draw_; }
@@ -77,7 +78,6 @@ class IntensifyScreen : public DimLayer {
     void show_pick();
     StripGrid current_grid() const;
     App& app_;
-    IntensifyPage page_;
     QWidget* panel_;
     QLabel* pack_name_;
     QLabel* gems_;

@@ -281,10 +281,8 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     connect(delete_, &QPushButton::pressed, this, [this] { app_.session().apply(cmd::Delete{}); });
     // The selected module's entry in the encyclopedia.
     connect(codex_, &QPushButton::pressed, this, [this] {
-        if (codex_class_.empty()) return;
-        // On the board is met, even in a run saved before the book kept count.
-        app_.services().game.note_met({codex_class_});
-        app_.services().game.open_page("home/encyclopedia", codex_class_);
+        const CommandResult r = app_.session().apply(cmd::Codex{});
+        if (r.ok) app_.services().game.open_page("home/encyclopedia", r.data.value("class", ""));
     });
     connect(help_, &QPushButton::pressed, this,
             [this] { app_.services().game.show_message_box(help_text().toStdString(), ""); });
@@ -431,11 +429,9 @@ void MainPage::on_select(const CellPtr& cell) {
         desc_->hide();
         delete_->hide();
         codex_->hide();
-        codex_class_.clear();
         return;
     }
     const ModulePtr& m = cell->data;
-    codex_class_ = m->class_name();
     codex_->show();
     if (m->is_enemy()) {
         const double* hp = m->life();

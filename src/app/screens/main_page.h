@@ -145,7 +145,6 @@ class MainPage : public QWidget {
     QPushButton* delete_;
     QPushButton* codex_;
     GuideBanner* guide_ = nullptr;
-    std::string codex_class_;  // the selected module's class, for its encyclopedia entry
     SellZone* sell_;
     QPushButton* next_bout_;
     QPushButton* undo_;

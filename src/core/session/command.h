@@ -32,6 +32,7 @@ namespace cmd {
 enum class ShopKind { gold, bounty };
 enum class KnowledgeAct { open, draw, take, history, close };
 enum class ResearchAct { build, level };
+enum class IntensifyAct { open, pack, next, previous, draw, choose, video };
 
 // The board's gestures.
 struct Tap {  // tap X Y: a quick tap (the second one on a selected cell runs it)
@@ -134,6 +135,28 @@ struct Category {  // construction category NAME: the category the construction 
 struct Extend {  // extend: the main screen's rewarded video paid out, one more line of cells
     friend bool operator==(const Extend&, const Extend&) = default;
 };
+struct Codex {  // codex: the description panel's book button, on the selected module
+    friend bool operator==(const Codex&, const Codex&) = default;
+};
+
+// The screens around a run.
+struct Difficulty {  // difficulty choose LEVEL: a level of the difficulty screen starts a run
+    std::int64_t level = 0;
+    friend bool operator==(const Difficulty&, const Difficulty&) = default;
+};
+struct Leave {  // home (the run save is kept) | restart (it is emptied): back to the home screen
+    bool keep_save = true;
+    friend bool operator==(const Leave&, const Leave&) = default;
+};
+struct EndVideo {  // end video: the end screen's video button (asks first)
+    friend bool operator==(const EndVideo&, const EndVideo&) = default;
+};
+// The intensify screen: intensify open|next|previous|PACK, draw, choose N, video (the button; asks first).
+struct Intensify {
+    IntensifyAct act = IntensifyAct::open;
+    std::int64_t n = 0;  // pack: the pack's id; choose: 1.. on the pick panel
+    friend bool operator==(const Intensify&, const Intensify&) = default;
+};
 
 }  // namespace cmd
 
@@ -141,7 +164,8 @@ using Command =
     std::variant<cmd::Tap, cmd::Click, cmd::Select, cmd::Press, cmd::Hold, cmd::Drop, cmd::Sell, cmd::Delete,
                  cmd::Answer, cmd::NextBout, cmd::Build, cmd::Attack, cmd::Deliver, cmd::Buy, cmd::Refresh,
                  cmd::Accept, cmd::Knowledge, cmd::Edict, cmd::Research, cmd::Wonder, cmd::Undo,
-                 cmd::BuildLevel, cmd::Category, cmd::Extend>;
+                 cmd::BuildLevel, cmd::Category, cmd::Extend, cmd::Codex, cmd::Difficulty, cmd::Leave,
+                 cmd::EndVideo, cmd::Intensify>;
 
 std::string to_text(const Command& c);
 
@@ -152,7 +176,8 @@ std::optional<Command> parse_command(const std::vector<std::string>& words, std:
 std::optional<Command> parse_command(const std::string& line, std::string& why);
 
 // True for the verbs whose lines are player commands ("research" only with build or level,
-// "construction" only with level or category).
+// "construction" only with level or category, "difficulty" only with choose, "intensify"
+// only with a word after it, "video" only alone).
 bool is_player_line(const std::vector<std::string>& words);
 
 }  // namespace fief
