@@ -86,25 +86,18 @@ void register_save_commands(CommandTable& t, RecordingShell& shell) {
         SaveGameManager& saves = ctx().save_game_manager;
         if (!saves.save_game()) out.fail("the run save could not be written: " + saves.last_write_error());
     });
-    t.add("load", "load", [&shell](const CommandArgs& a, CommandResult& out) {
-        if (!arg_count(a, 0, out, "load")) return;
-        Services& s = ctx();
-        std::string why;
-        if (!s.save_game_manager.read_run_save(&why)) out.data["why"] = why;
-        const bool loaded = s.save_game_manager.load_game();
-        out.data["loaded"] = loaded;
-        // A question of the run that was replaced has nothing left to act on.
-        if (loaded) shell.close_questions();
-        // The loaded run written again must give exactly what the file holds.
-        if (loaded) {
-            auto text = read_file(s.save_game_manager.run_save_path());
-            auto doc = nlohmann::ordered_json::parse(text ? *text : std::string{}, nullptr, false);
-            bool same = doc.is_object() && doc.contains("data") && doc["data"].contains("saved_data") &&
-                        !doc["data"]["saved_data"].empty() &&
-                        doc["data"]["saved_data"].back() == to_json(*current_run(), true);
-            out.data["matches_save"] = same;
-        }
-    });
+    t.add("load", "load", player_verb(t, [&shell](const CommandArgs&, CommandResult& out) {
+              // A question of the run that was replaced has nothing left to act on.
+              shell.close_questions();
+              // The loaded run written again must give exactly what the file holds.
+              Services& s = ctx();
+              auto text = read_file(s.save_game_manager.run_save_path());
+              auto doc = nlohmann::ordered_json::parse(text ? *text : std::string{}, nullptr, false);
+              bool same = doc.is_object() && doc.contains("data") && doc["data"].contains("saved_data") &&
+                          !doc["data"]["saved_data"].empty() &&
+                          doc["data"]["saved_data"].back() == to_json(*current_run(), true);
+              out.data["matches_save"] = same;
+          }));
     t.add("home", "home", player_verb(t));
     t.add("restart", "restart", player_verb(t));
     // The run history: how many runs it keeps and the newest one.

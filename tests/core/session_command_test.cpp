@@ -63,6 +63,7 @@ const TextCase text_cases[] = {
     {"draw", nullptr},
     {"choose 2", nullptr},
     {"video", nullptr},
+    {"load", nullptr},
     {"  tap   1  2 ", "tap 1 2"},
 };
 

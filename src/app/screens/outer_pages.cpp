@@ -215,11 +215,10 @@ void HomePage::on_start() {
     Services& s = app_.services();
     if (s.save_game_manager.hava_save_game()) {
         s.game.ask("检测到有存档，是否加载存档", [&app = app_](bool yes) {
-            Services& sv = app.services();
             if (yes)
-                sv.save_game_manager.load_game();
+                app.session().apply(cmd::Load{});
             else
-                sv.game.open_page("page/difficulty/difficulty_select_page");
+                app.services().game.open_page("page/difficulty/difficulty_select_page");
         });
         return;
     }

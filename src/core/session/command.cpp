@@ -141,6 +141,7 @@ std::string to_text(const Command& c) {
             [](const cmd::Difficulty& t) { return "difficulty choose " + num(t.level); },
             [](const cmd::Leave& t) { return std::string(t.keep_save ? "home" : "restart"); },
             [](const cmd::EndVideo&) { return std::string("end video"); },
+            [](const cmd::Load&) { return std::string("load"); },
             [](const cmd::Intensify& t) {
                 switch (t.act) {
                     case cmd::IntensifyAct::open:
@@ -281,8 +282,9 @@ std::optional<Command> parse_command(const Words& w, std::string& why) {
         return r.fail("usage: construction level 1|2 | construction category NAME"), std::nullopt;
     }
     if (verb == "extend" || verb == "codex" || verb == "home" || verb == "restart" || verb == "draw" ||
-        verb == "video") {
+        verb == "video" || verb == "load") {
         if (!r.count(0, verb.c_str())) return std::nullopt;
+        if (verb == "load") return cmd::Load{};
         if (verb == "extend") return cmd::Extend{};
         if (verb == "codex") return cmd::Codex{};
         if (verb == "draw") return cmd::Intensify{cmd::IntensifyAct::draw};
@@ -329,7 +331,7 @@ bool is_player_line(const Words& w) {
     static const char* const verbs[] = {
         "tap",   "click",  "select",  "press", "hold",    "drop",   "sell",      "delete", "answer", "bout",
         "build", "attack", "deliver", "buy",   "refresh", "accept", "knowledge", "edict",  "undo",  "extend",
-        "codex", "home",   "restart", "draw",  "choose",  "end"};
+        "codex", "home",   "restart", "draw",  "choose",  "end",    "load"};
     for (const char* v : verbs)
         if (w[0] == v) return true;
     if (w[0] == "research") return w.size() > 1 && (w[1] == "build" || w[1] == "level");

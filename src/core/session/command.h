@@ -148,6 +148,9 @@ struct Leave {  // home (the run save is kept) | restart (it is emptied): back t
     bool keep_save = true;
     friend bool operator==(const Leave&, const Leave&) = default;
 };
+struct Load {  // load: the home screen's yes to continue the saved run
+    friend bool operator==(const Load&, const Load&) = default;
+};
 struct EndVideo {  // end video: the end screen's video button (asks first)
     friend bool operator==(const EndVideo&, const EndVideo&) = default;
 };
@@ -165,7 +168,7 @@ using Command =
                  cmd::Answer, cmd::NextBout, cmd::Build, cmd::Attack, cmd::Deliver, cmd::Buy, cmd::Refresh,
                  cmd::Accept, cmd::Knowledge, cmd::Edict, cmd::Research, cmd::Wonder, cmd::Undo,
                  cmd::BuildLevel, cmd::Category, cmd::Extend, cmd::Codex, cmd::Difficulty, cmd::Leave,
-                 cmd::EndVideo, cmd::Intensify>;
+                 cmd::EndVideo, cmd::Intensify, cmd::Load>;
 
 std::string to_text(const Command& c);
 

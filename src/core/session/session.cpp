@@ -445,6 +445,14 @@ CommandResult Session::run(const Command& command) {
                        intensify_.reset();
                        leave_run(c.keep_save);
                    },
+                   [&](const cmd::Load&) {
+                       SaveGameManager& saves = ctx().save_game_manager;
+                       std::string why;
+                       if (!saves.read_run_save(&why)) out.data["why"] = why;
+                       const bool loaded = saves.load_game();
+                       out.data["loaded"] = loaded;
+                       if (!loaded) out.fail("无可用存档");
+                   },
                    [&](const cmd::EndVideo&) {
                        auto* end = ctx().game.scene_as<EndController>();
                        if (!end) return out.fail("the end screen is not shown");
