@@ -140,13 +140,13 @@ void register_save_commands(CommandTable& t, RecordingShell& shell) {
         out.data["audio"] = {{"Master", v.master}, {"SFX", v.sfx}, {"BGM", v.bgm}};
     });
     // The intensify screen: a look at it (opened when none is), or a press on it.
-    const CommandFn intensify_press = player_verb(t, [session](const CommandArgs&, CommandResult& out) {
-        out.data["intensify"] = page_json(session->intensify());
+    const CommandFn intensify_press = player_verb(t, [session](const CommandArgs& a, CommandResult& out) {
+        if (a[1] != "close") out.data["intensify"] = page_json(session->intensify());
     });
-    t.add("intensify", "intensify [open|next|previous|PACK]",
+    t.add("intensify", "intensify [open|next|previous|PACK|close]",
           [session, intensify_press](const CommandArgs& a, CommandResult& out) {
               if (is_player_line(a)) return intensify_press(a, out);
-              if (!arg_count(a, 0, out, "intensify [open|next|previous|PACK]")) return;
+              if (!arg_count(a, 0, out, "intensify [open|next|previous|PACK|close]")) return;
               if (!session) return out.fail("no session to run intensify");
               out.data["intensify"] = page_json(session->intensify());
           });

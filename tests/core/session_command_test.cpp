@@ -60,6 +60,7 @@ const TextCase text_cases[] = {
     {"intensify 2", nullptr},
     {"intensify next", nullptr},
     {"intensify previous", nullptr},
+    {"intensify close", nullptr},
     {"draw", nullptr},
     {"choose 2", nullptr},
     {"video", nullptr},

@@ -159,7 +159,14 @@ IntensifyScreen::IntensifyScreen(App& app, QWidget* parent) : DimLayer(parent), 
     app_.ads().delivered.connect(token_, [this] { refresh(); });
     // Every visit starts afresh on pack 1.
     app_.session().apply(cmd::Intensify{cmd::IntensifyAct::open});
+    visit_ = app_.session().open_intensify();
     refresh();
+}
+
+IntensifyScreen::~IntensifyScreen() {
+    // However the screen was closed, its visit ends with it (unless a newer screen opened another).
+    if (visit_ && app_.session().open_intensify() == visit_)
+        app_.session().apply(cmd::Intensify{cmd::IntensifyAct::close});
 }
 
 IntensifyPage& IntensifyScreen::core() const {

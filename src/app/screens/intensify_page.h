@@ -53,6 +53,7 @@ class IntensifyScreen : public DimLayer {
     };
     static StripGrid strip_grid(QSize viewport);
     IntensifyScreen(App& app, QWidget* parent);
+    ~IntensifyScreen() override;
 
     // The screen's state, kept by the session the screen acts through.
     IntensifyPage& core() const;
@@ -78,6 +79,7 @@ class IntensifyScreen : public DimLayer {
     void show_pick();
     StripGrid current_grid() const;
     App& app_;
+    const IntensifyPage* visit_ = nullptr;  // the session's screen state this screen opened
     QWidget* panel_;
     QLabel* pack_name_;
     QLabel* gems_;

@@ -158,6 +158,8 @@ std::string to_text(const Command& c) {
                         return "choose " + num(t.n);
                     case cmd::IntensifyAct::video:
                         return std::string("video");
+                    case cmd::IntensifyAct::close:
+                        return std::string("intensify close");
                 }
                 return std::string("intensify open");
             },
@@ -297,8 +299,9 @@ std::optional<Command> parse_command(const Words& w, std::string& why) {
         return c;
     }
     if (verb == "intensify") {
-        if (!r.count(1, "intensify open|next|previous|PACK")) return std::nullopt;
+        if (!r.count(1, "intensify open|next|previous|PACK|close")) return std::nullopt;
         if (w[1] == "open") return cmd::Intensify{cmd::IntensifyAct::open};
+        if (w[1] == "close") return cmd::Intensify{cmd::IntensifyAct::close};
         if (w[1] == "next") return cmd::Intensify{cmd::IntensifyAct::next};
         if (w[1] == "previous") return cmd::Intensify{cmd::IntensifyAct::previous};
         cmd::Intensify c{cmd::IntensifyAct::pack};

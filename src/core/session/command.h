@@ -32,7 +32,7 @@ namespace cmd {
 enum class ShopKind { gold, bounty };
 enum class KnowledgeAct { open, draw, take, history, close };
 enum class ResearchAct { build, level };
-enum class IntensifyAct { open, pack, next, previous, draw, choose, video };
+enum class IntensifyAct { open, pack, next, previous, draw, choose, video, close };
 
 // The board's gestures.
 struct Tap {  // tap X Y: a quick tap (the second one on a selected cell runs it)
@@ -154,7 +154,7 @@ struct Load {  // load: the home screen's yes to continue the saved run
 struct EndVideo {  // end video: the end screen's video button (asks first)
     friend bool operator==(const EndVideo&, const EndVideo&) = default;
 };
-// The intensify screen: intensify open|next|previous|PACK, draw, choose N, video (the button; asks first).
+// The intensify screen: intensify open|next|previous|PACK|close, draw, choose N, video (the button; asks first).
 struct Intensify {
     IntensifyAct act = IntensifyAct::open;
     std::int64_t n = 0;  // pack: the pack's id; choose: 1.. on the pick panel

@@ -189,9 +189,16 @@ void Session::apply_intensify(const cmd::Intensify& c, CommandResult& out) {
         intensify_ = std::make_unique<IntensifyPage>();
         return;
     }
+    if (c.act == cmd::IntensifyAct::close) {
+        // A video result that arrives after the screen closed changes nothing.
+        if (!intensify_) return out.fail("the intensify screen is not open");
+        intensify_.reset();
+        return;
+    }
     IntensifyPage& p = intensify();
     switch (c.act) {
         case cmd::IntensifyAct::open:
+        case cmd::IntensifyAct::close:
             break;
         case cmd::IntensifyAct::pack: {
             const auto& packs = ctx().item_manager.intensify_compilations_arr;
