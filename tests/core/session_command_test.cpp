@@ -65,6 +65,8 @@ const TextCase text_cases[] = {
     {"choose 2", nullptr},
     {"video", nullptr},
     {"load", nullptr},
+    {"orders", nullptr},
+    {"bounties", nullptr},
     {"  tap   1  2 ", "tap 1 2"},
 };
 

@@ -155,10 +155,10 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     threat_text_->setObjectName("sideText");
     tl->addWidget(threat_text_);
     side->addWidget(threat_panel_);
+    // The pages take down their marks as they open.
     order_panel_ = new PressPanel(this, [this] {
-        if (auto* mc = app_.services().game.scene_as<MainController>()) mc->order_new_mark = false;
-        refresh_marks();
         app_.services().game.open_page("page/order/order_page");
+        refresh_marks();
     });
     order_panel_->setObjectName("sidePanel");
     auto* ol = new QHBoxLayout(order_panel_);
@@ -172,9 +172,8 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     ol->addWidget(order_mark_);
     side->addWidget(order_panel_);
     bounty_panel_ = new PressPanel(this, [this] {
-        if (auto* mc = app_.services().game.scene_as<MainController>()) mc->money_reward_new_mark = false;
-        refresh_marks();
         app_.services().game.open_page("page/money_reward/money_reward_page");
+        refresh_marks();
     });
     bounty_panel_->setObjectName("sidePanel");
     auto* bl = new QHBoxLayout(bounty_panel_);

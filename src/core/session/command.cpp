@@ -142,6 +142,8 @@ std::string to_text(const Command& c) {
             [](const cmd::Leave& t) { return std::string(t.keep_save ? "home" : "restart"); },
             [](const cmd::EndVideo&) { return std::string("end video"); },
             [](const cmd::Load&) { return std::string("load"); },
+            [](const cmd::Orders&) { return std::string("orders"); },
+            [](const cmd::Bounties&) { return std::string("bounties"); },
             [](const cmd::Intensify& t) {
                 switch (t.act) {
                     case cmd::IntensifyAct::open:
@@ -284,9 +286,11 @@ std::optional<Command> parse_command(const Words& w, std::string& why) {
         return r.fail("usage: construction level 1|2 | construction category NAME"), std::nullopt;
     }
     if (verb == "extend" || verb == "codex" || verb == "home" || verb == "restart" || verb == "draw" ||
-        verb == "video" || verb == "load") {
+        verb == "video" || verb == "load" || verb == "orders" || verb == "bounties") {
         if (!r.count(0, verb.c_str())) return std::nullopt;
         if (verb == "load") return cmd::Load{};
+        if (verb == "orders") return cmd::Orders{};
+        if (verb == "bounties") return cmd::Bounties{};
         if (verb == "extend") return cmd::Extend{};
         if (verb == "codex") return cmd::Codex{};
         if (verb == "draw") return cmd::Intensify{cmd::IntensifyAct::draw};
@@ -334,7 +338,7 @@ bool is_player_line(const Words& w) {
     static const char* const verbs[] = {
         "tap",   "click",  "select",  "press", "hold",    "drop",   "sell",      "delete", "answer", "bout",
         "build", "attack", "deliver", "buy",   "refresh", "accept", "knowledge", "edict",  "undo",  "extend",
-        "codex", "home",   "restart", "draw",  "choose",  "end",    "load"};
+        "codex", "home",   "restart", "draw",  "choose",  "end",    "load",  "orders", "bounties"};
     for (const char* v : verbs)
         if (w[0] == v) return true;
     if (w[0] == "research") return w.size() > 1 && (w[1] == "build" || w[1] == "level");

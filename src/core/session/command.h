@@ -135,6 +135,12 @@ struct Category {  // construction category NAME: the category the construction 
 struct Extend {  // extend: the main screen's rewarded video paid out, one more line of cells
     friend bool operator==(const Extend&, const Extend&) = default;
 };
+struct Orders {  // orders: the order panel opens the order screen, which takes down its new-orders mark
+    friend bool operator==(const Orders&, const Orders&) = default;
+};
+struct Bounties {  // bounties: the same for the bounty panel and screen
+    friend bool operator==(const Bounties&, const Bounties&) = default;
+};
 struct Codex {  // codex: the description panel's book button, on the selected module
     friend bool operator==(const Codex&, const Codex&) = default;
 };
@@ -168,7 +174,7 @@ using Command =
                  cmd::Answer, cmd::NextBout, cmd::Build, cmd::Attack, cmd::Deliver, cmd::Buy, cmd::Refresh,
                  cmd::Accept, cmd::Knowledge, cmd::Edict, cmd::Research, cmd::Wonder, cmd::Undo,
                  cmd::BuildLevel, cmd::Category, cmd::Extend, cmd::Codex, cmd::Difficulty, cmd::Leave,
-                 cmd::EndVideo, cmd::Intensify, cmd::Load>;
+                 cmd::EndVideo, cmd::Intensify, cmd::Load, cmd::Orders, cmd::Bounties>;
 
 std::string to_text(const Command& c);
 

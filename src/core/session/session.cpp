@@ -433,6 +433,14 @@ CommandResult Session::run(const Command& command) {
                            }
                        out.fail("no construction category " + c.name);
                    },
+                   [&](const cmd::Orders&) {
+                       if (!need_run(out)) return;
+                       if (auto* main = ctx().game.scene_as<MainController>()) main->order_new_mark = false;
+                   },
+                   [&](const cmd::Bounties&) {
+                       if (!need_run(out)) return;
+                       if (auto* main = ctx().game.scene_as<MainController>()) main->money_reward_new_mark = false;
+                   },
                    [&](const cmd::Codex&) {
                        if (!need_run(out)) return;
                        const CellPtr& cell = ctx().game.now_select_cell;
