@@ -201,6 +201,53 @@ void CommandPathTest::window_and_driver_reach_the_same_run() {
         w.tap(shop->back_button());
         w.settle();
 
+        // A free cell of the board as it stands, and where a module stands.
+        auto free_cell = [&]() -> Coord {
+            for (const auto& c : run.cell_arr)
+                if (!c->data) return c->coordinate;
+            return {-1, -1};
+        };
+        auto place_of = [&](const ModulePtr& m) { return w.s().tool_manager.select_cell(m)->coordinate; };
+
+        // A soldier sent against the stage from the battles page.
+        const Coord barracks = free_cell();
+        put(barracks, "SNo1", 1);
+        w.s().game.open_page("page/battles/battles_page");
+        w.settle();
+        auto* battles = w.win().page<pages::BattlesPage>();
+        QVERIFY(battles && !battles->soldier_buttons().empty());
+        const ModulePtr soldier = w.view(barracks.x, barracks.y)->cell()->data;
+        QVERIFY(soldier);
+        lines.push_back("attack " + at(place_of(soldier)));
+        w.tap(battles->soldier_buttons().front());
+        w.settle();
+        if (auto* still = w.win().page<pages::BattlesPage>()) still->close();
+        w.settle();
+
+        // The research institute's level button and a wonder chosen on its page.
+        const Coord lab = free_cell();
+        put(lab, "AANo6", 1);
+        w.s().game.open_page("page/module/research_page", std::to_string(lab.x) + "," + std::to_string(lab.y));
+        w.settle();
+        auto* research = w.win().page<pages::ResearchPage>();
+        QVERIFY(research);
+        const std::int64_t level_one = run.create_one_level;
+        w.tap(research->first_level_button());
+        w.settle();
+        lines.push_back("research level 1");
+        QVERIFY(run.create_one_level != level_one);
+        research->close();
+        w.s().game.open_page("page/Spectacle/spectacle_page");
+        w.settle();
+        auto* wonder = w.win().page<pages::SpectaclePage>();
+        QVERIFY(wonder);
+        w.tap(wonder->select_button());
+        w.settle();
+        QVERIFY(run.now_spectacle);
+        lines.push_back("wonder select " + std::to_string(run.now_spectacle->id));
+        wonder->close();
+        w.settle();
+
         // The extension video watched to its end.
         const std::int64_t cells = run.wide() * run.long_();
         w.tap(w.main()->video_button());
