@@ -1,5 +1,5 @@
 // Player actions as values: what a tap, a drag, a hold or a screen's button asks
-// of the run. Each has a one-line text form, the one the driver reads and a
+// of the run or of what lasts between runs. Each has a one-line text form, the one the driver reads and a
 // command log keeps; parse_command(to_text(c)) gives c back.
 #pragma once
 

@@ -1,5 +1,5 @@
 // A run in play as a player acts on it: the one entry point that runs player
-// commands on the current run, and the screen state that lasts between two
+// commands on the current run and the meta values, and the screen state that lasts between two
 // commands (the open knowledge draw, the intensify screen, the main screen's
 // paid extension).
 #pragma once
