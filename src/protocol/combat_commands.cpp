@@ -63,21 +63,16 @@ void register_combat_commands(CommandTable& t, RecordingShell& shell) {
         out.data["soldiers"] = soldiers;
         out.data["stages"] = list;
     });
-    t.add("difficulty", "difficulty list|choose [LEVEL]", [](const CommandArgs& a, CommandResult& out) {
-        if (a.size() == 2 && a[1] == "list") {
-            auto list = nlohmann::ordered_json::array();
-            for (const auto& [level, d] : ctx().item_manager.difficulty_dic)
-                list.push_back(difficulty_json(*d));
-            out.data["difficulties"] = list;
-            return;
-        }
-        std::int64_t level = 0;
-        if (a.size() != 3 || a[1] != "choose")
-            return out.fail("usage: difficulty list | difficulty choose LEVEL");
-        if (!arg_int(a, 2, level, out)) return;
-        if (!difficulty_record(level)) return out.fail("no difficulty level " + a[2]);
-        if (!choose_difficulty(level)) return out.fail("difficulty level " + a[2] + " is locked");
+    const CommandFn choose = player_verb(t);
+    t.add("difficulty", "difficulty list|choose [LEVEL]", [choose](const CommandArgs& a, CommandResult& out) {
+        if (is_player_line(a)) return choose(a, out);
+        if (a.size() != 2 || a[1] != "list") return out.fail("usage: difficulty list | difficulty choose LEVEL");
+        auto list = nlohmann::ordered_json::array();
+        for (const auto& [level, d] : ctx().item_manager.difficulty_dic) list.push_back(difficulty_json(*d));
+        out.data["difficulties"] = list;
     });
+    t.add("end", "end video", player_verb(t));
+    t.add("codex", "codex", player_verb(t));
 }
 
 }  // namespace fief

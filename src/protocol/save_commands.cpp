@@ -35,12 +35,6 @@ nlohmann::ordered_json page_json(const IntensifyPage& page) {
     return j;
 }
 
-nlohmann::ordered_json pick_json(const IntensifyPage& page) {
-    auto list = nlohmann::ordered_json::array();
-    for (const auto& up : page.pick_list) list.push_back({{"id", up->id}, {"label", up->label()}});
-    return list;
-}
-
 void set_gemstones(const std::string& text, CommandResult& out) {
     std::int64_t n = 0;
     if (!arg_int({"", text}, 1, n, out)) return;
@@ -62,12 +56,7 @@ void own_upgrade(const std::string& text, CommandResult& out) {
 }  // namespace
 
 void register_save_commands(CommandTable& t, RecordingShell& shell) {
-    // The intensify screen while it is open in the driver.
-    auto page = std::make_shared<std::unique_ptr<IntensifyPage>>();
-    auto open_page = [page]() -> IntensifyPage& {
-        if (!*page) *page = std::make_unique<IntensifyPage>();
-        return **page;
-    };
+    std::shared_ptr<Session> session = t.session();
 
     // Named copies of the run as a save holds it, to compare a reloaded run with.
     auto snapshots = std::make_shared<std::map<std::string, OrderedJson>>();
@@ -97,36 +86,20 @@ void register_save_commands(CommandTable& t, RecordingShell& shell) {
         SaveGameManager& saves = ctx().save_game_manager;
         if (!saves.save_game()) out.fail("the run save could not be written: " + saves.last_write_error());
     });
-    t.add("load", "load", [&shell](const CommandArgs& a, CommandResult& out) {
-        if (!arg_count(a, 0, out, "load")) return;
-        Services& s = ctx();
-        std::string why;
-        if (!s.save_game_manager.read_run_save(&why)) out.data["why"] = why;
-        const bool loaded = s.save_game_manager.load_game();
-        out.data["loaded"] = loaded;
-        // A question of the run that was replaced has nothing left to act on.
-        if (loaded) shell.close_questions();
-        // The loaded run written again must give exactly what the file holds.
-        if (loaded) {
-            auto text = read_file(s.save_game_manager.run_save_path());
-            auto doc = nlohmann::ordered_json::parse(text ? *text : std::string{}, nullptr, false);
-            bool same = doc.is_object() && doc.contains("data") && doc["data"].contains("saved_data") &&
-                        !doc["data"]["saved_data"].empty() &&
-                        doc["data"]["saved_data"].back() == to_json(*current_run(), true);
-            out.data["matches_save"] = same;
-        }
-    });
-    t.add("home", "home", [page](const CommandArgs& a, CommandResult& out) {
-        if (!arg_count(a, 0, out, "home")) return;
-        page->reset();
-        ctx().save_game_manager.game_re_statr_two();
-    });
-    t.add("restart", "restart", [page](const CommandArgs& a, CommandResult& out) {
-        if (!arg_count(a, 0, out, "restart")) return;
-        page->reset();
-        history_run_left(current_run());
-        ctx().save_game_manager.game_re_statr();
-    });
+    t.add("load", "load", player_verb(t, [&shell](const CommandArgs&, CommandResult& out) {
+              // A question of the run that was replaced has nothing left to act on.
+              shell.close_questions();
+              // The loaded run written again must give exactly what the file holds.
+              Services& s = ctx();
+              auto text = read_file(s.save_game_manager.run_save_path());
+              auto doc = nlohmann::ordered_json::parse(text ? *text : std::string{}, nullptr, false);
+              bool same = doc.is_object() && doc.contains("data") && doc["data"].contains("saved_data") &&
+                          !doc["data"]["saved_data"].empty() &&
+                          doc["data"]["saved_data"].back() == to_json(*current_run(), true);
+              out.data["matches_save"] = same;
+          }));
+    t.add("home", "home", player_verb(t));
+    t.add("restart", "restart", player_verb(t));
     // The run history: how many runs it keeps and the newest one.
     t.add("history", "history", [](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 0, out, "history")) return;
@@ -166,61 +139,37 @@ void register_save_commands(CommandTable& t, RecordingShell& shell) {
         const auto& v = s.save_game_manager.audio;
         out.data["audio"] = {{"Master", v.master}, {"SFX", v.sfx}, {"BGM", v.bgm}};
     });
-    t.add("intensify", "intensify [PACK]", [open_page](const CommandArgs& a, CommandResult& out) {
-        if (a.size() > 2) return out.fail("usage: intensify [PACK]");
-        IntensifyPage& p = open_page();
-        if (a.size() == 2) {
-            std::int64_t id = 0;
-            if (!arg_int(a, 1, id, out)) return;
-            const auto& packs = ctx().item_manager.intensify_compilations_arr;
-            std::size_t i = 0;
-            while (i < packs.size() && packs[i]->id != id) ++i;
-            if (i == packs.size()) return out.fail("no pack " + a[1]);
-            p.show_pack(i);
-        }
-        out.data["intensify"] = page_json(p);
+    // The intensify screen: a look at it (opened when none is), or a press on it.
+    const CommandFn intensify_press = player_verb(t, [session](const CommandArgs& a, CommandResult& out) {
+        if (a[1] != "close") out.data["intensify"] = page_json(session->intensify());
     });
-    t.add("draw", "draw", [open_page, &shell](const CommandArgs& a, CommandResult& out) {
-        if (!arg_count(a, 0, out, "draw")) return;
-        IntensifyPage& p = open_page();
-        const std::size_t shown = shell.messages.size();
-        p.draw();
-        out.data["pick"] = p.pick_panel_open ? pick_json(p) : nlohmann::ordered_json(nullptr);
-        out.data["line"] = p.gemstone_line();
-        if (!p.pick_panel_open) out.fail(shown_reason(shell, shown, "nothing was drawn"));
-    });
-    t.add("choose", "choose N", [open_page, &shell](const CommandArgs& a, CommandResult& out) {
-        std::int64_t n = 0;
-        if (!arg_count(a, 1, out, "choose N") || !arg_int(a, 1, n, out)) return;
-        IntensifyPage& p = open_page();
-        if (!p.pick_panel_open) return out.fail("no draw to choose from");
-        if (n < 1 || static_cast<std::size_t>(n) > p.pick_list.size())
-            return out.fail("choose 1.." + std::to_string(p.pick_list.size()));
-        auto id = p.pick_list[static_cast<std::size_t>(n - 1)]->id;
-        const std::size_t shown = shell.messages.size();
-        const bool chosen = p.choose(static_cast<std::size_t>(n - 1));
-        if (chosen) out.data["chosen"] = id;
-        out.data["line"] = p.gemstone_line();
-        if (!chosen) out.fail(shown_reason(shell, shown, "the upgrade was not bought"));
-    });
-    // The video button and the answer to its question in one line.
-    t.add("video", "video yes|no", [open_page, &shell](const CommandArgs& a, CommandResult& out) {
-        if (!arg_count(a, 1, out, "video yes|no")) return;
-        if (a[1] != "yes" && a[1] != "no") return out.fail("usage: video yes|no");
-        IntensifyPage& p = open_page();
-        if (!p.video_button_visible) return out.fail("the video button is hidden");
+    t.add("intensify", "intensify [open|next|previous|PACK|close]",
+          [session, intensify_press](const CommandArgs& a, CommandResult& out) {
+              if (is_player_line(a)) return intensify_press(a, out);
+              if (!arg_count(a, 0, out, "intensify [open|next|previous|PACK|close]")) return;
+              if (!session) return out.fail("no session to run intensify");
+              out.data["intensify"] = page_json(session->intensify());
+          });
+    t.add("draw", "draw", player_verb(t));
+    t.add("choose", "choose N", player_verb(t));
+    // The video button alone, or with the answer to its question in one line.
+    const CommandFn video_button = player_verb(t);
+    t.add("video", "video [yes|no]", [video_button, &shell](const CommandArgs& a, CommandResult& out) {
+        if (a.size() == 1) return video_button(a, out);
+        if (!arg_count(a, 1, out, "video [yes|no]")) return;
+        if (a[1] != "yes" && a[1] != "no") return out.fail("usage: video [yes|no]");
         if (shell.has_question()) return out.fail("another question is open");
-        p.video_button();
-        shell.answer(a[1] == "yes");
+        video_button({"video"}, out);
+        if (out.ok) shell.answer(a[1] == "yes");
     });
-    t.add("ad", "ad CODE", [page](const CommandArgs& a, CommandResult& out) {
+    t.add("ad", "ad CODE", [session](const CommandArgs& a, CommandResult& out) {
         if (!arg_count(a, 1, out, "ad CODE")) return;
         auto* ads = dynamic_cast<ScriptedAdService*>(&ctx().ads);
         if (!ads) return out.fail("the advertising service is not scripted");
         if (!ads->deliver(a[1])) return out.fail("no video was requested");
-        if (*page) {
-            out.data["video_button"] = (*page)->video_button_visible;
-            out.data["line"] = (*page)->gemstone_line();
+        if (const IntensifyPage* page = session ? session->open_intensify() : nullptr) {
+            out.data["video_button"] = page->video_button_visible;
+            out.data["line"] = page->gemstone_line();
         }
     });
     t.add("clock", "clock MS [DATE]", [](const CommandArgs& a, CommandResult& out) {

@@ -83,10 +83,8 @@ void shop_view(const CommandArgs& a, CommandResult& out) {
 }  // namespace
 
 void register_trade_commands(CommandTable& t, RecordingShell&) {
-    t.add("orders", "orders", [](const CommandArgs& a, CommandResult& out) {
-        if (!arg_count(a, 0, out, "orders") || !need_run(out)) return;
-        out.data["orders"] = orders_json();
-    });
+    t.add("orders", "orders",
+          player_verb(t, [](const CommandArgs&, CommandResult& out) { out.data["orders"] = orders_json(); }));
     t.add("deliver", "deliver N",
           player_verb(t, [](const CommandArgs&, CommandResult& out) { out.data["orders"] = orders_json(); }));
     t.add("shop", "shop gold|bounty", [](const CommandArgs& a, CommandResult& out) {
@@ -95,10 +93,8 @@ void register_trade_commands(CommandTable& t, RecordingShell&) {
     });
     t.add("buy", "buy gold|bounty N", player_verb(t, shop_view));
     t.add("refresh", "refresh gold|bounty", player_verb(t, shop_view));
-    t.add("bounties", "bounties", [](const CommandArgs& a, CommandResult& out) {
-        if (!arg_count(a, 0, out, "bounties") || !need_run(out)) return;
-        out.data["bounties"] = bounties_json();
-    });
+    t.add("bounties", "bounties",
+          player_verb(t, [](const CommandArgs&, CommandResult& out) { out.data["bounties"] = bounties_json(); }));
     t.add("accept", "accept N", player_verb(t, [](const CommandArgs&, CommandResult& out) {
               out.data["bounties"] = bounties_json();
           }));

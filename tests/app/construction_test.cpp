@@ -47,7 +47,7 @@ void ConstructionTest::build_from_the_bottom_bar() {
     QCOMPARE(run.create_two_level, std::int64_t{5});
     page->level_button(1)->click();
     QCOMPARE(run.create_two_level, std::int64_t{1});
-    page->show_category("战斗");
+    page->category_button(2)->click();
     QCOMPARE(run.construction_name, std::string("战斗"));
     for (auto* row : page->rows()) QCOMPARE(row->record()->type, std::string("战斗"));
 }

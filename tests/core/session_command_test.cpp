@@ -48,6 +48,25 @@ const TextCase text_cases[] = {
     {"research level 1", nullptr},
     {"wonder select 4", nullptr},
     {"undo", nullptr},
+    {"construction level 2", nullptr},
+    {"construction category 战斗", nullptr},
+    {"extend", nullptr},
+    {"codex", nullptr},
+    {"difficulty choose 3", nullptr},
+    {"home", nullptr},
+    {"restart", nullptr},
+    {"end video", nullptr},
+    {"intensify open", nullptr},
+    {"intensify 2", nullptr},
+    {"intensify next", nullptr},
+    {"intensify previous", nullptr},
+    {"intensify close", nullptr},
+    {"draw", nullptr},
+    {"choose 2", nullptr},
+    {"video", nullptr},
+    {"load", nullptr},
+    {"orders", nullptr},
+    {"bounties", nullptr},
     {"  tap   1  2 ", "tap 1 2"},
 };
 
@@ -84,6 +103,13 @@ TEST(CommandText, MalformedLinesSayWhy) {
         {"knowledge take", "usage: knowledge [draw|take 1|2|history|close]"},
         {"research", "usage: research build ID 1|2 | research level 1|2"},
         {"wonder show 3", "usage: wonder select ID"},
+        {"construction level", "usage: construction level 1|2 | construction category NAME"},
+        {"construction level two", "not an integer: two"},
+        {"extend 1", "usage: extend"},
+        {"difficulty choose", "usage: difficulty choose LEVEL"},
+        {"intensify best", "not an integer: best"},
+        {"choose", "usage: choose N"},
+        {"end", "usage: end video"},
         {"state", "not a player command: state"},
     };
     for (const auto& [line, reason] : bad) {
@@ -116,6 +142,13 @@ TEST(CommandApply, RefusalsSayWhyAndChangeNothing) {
         {cmd::Edict{{3, 3}, 1}, "no lord's mansion at 3,3"},
         {cmd::Wonder{999999}, "no wonder 999999"},
         {cmd::Attack{{0, 0}}, "no soldier on 0,0"},
+        {cmd::BuildLevel{3}, "the level selector is 1 or 2"},
+        {cmd::Category{"魔法"}, "no construction category 魔法"},
+        {cmd::Codex{}, "no module is selected"},
+        {cmd::Difficulty{20}, "no difficulty level 20"},
+        {cmd::EndVideo{}, "the end screen is not shown"},
+        {cmd::Intensify{cmd::IntensifyAct::pack, 9}, "no pack 9"},
+        {cmd::Intensify{cmd::IntensifyAct::choose, 1}, "no draw to choose from"},
     };
     for (const auto& [c, reason] : refused) {
         CommandResult r = s.apply(c);
@@ -149,6 +182,55 @@ TEST(CommandApply, GesturesAndAnswersGoThroughTheCore) {
     EXPECT_EQ(r.data["acted"], true);
     EXPECT_EQ(w.game().now_select_cell, w.tools().cell_at({0, 1}));
     EXPECT_EQ(s.apply(cmd::Tap{{3, 3}}).data["acted"], false);
+}
+
+TEST(CommandApply, ConstructionScreenKeepsItsChoicesInTheRun) {
+    World w;
+    Session s([&](bool yes) { return w.shell.answer(yes); });
+    auto& run = w.new_run();
+    // The selectors need no research institute; they wrap from 5 to 1.
+    for (std::int64_t want : {2, 3, 4, 5, 1}) {
+        CommandResult r = s.apply(cmd::BuildLevel{1});
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.data["level"], want);
+    }
+    EXPECT_EQ(run.create_one_level, 1);
+    EXPECT_TRUE(s.apply(cmd::BuildLevel{2}).ok);
+    EXPECT_EQ(run.create_two_level, 4);
+    EXPECT_TRUE(s.apply(cmd::Category{"高级"}).ok);
+    EXPECT_EQ(run.construction_name, "高级");
+}
+
+TEST(CommandApply, KnowledgeScreenOpensAfresh) {
+    World w;
+    Session s([&](bool yes) { return w.shell.answer(yes); });
+    auto& run = w.new_run();
+    run.set_knowledge(20);
+    ASSERT_TRUE(s.apply(cmd::Knowledge{cmd::KnowledgeAct::draw}).ok);
+    EXPECT_FALSE(s.apply(cmd::Knowledge{cmd::KnowledgeAct::close}).ok);
+    // Opened again, the screen has nothing pending: the draw lapsed and nothing was paid.
+    ASSERT_TRUE(s.apply(cmd::Knowledge{cmd::KnowledgeAct::open}).ok);
+    EXPECT_FALSE(s.knowledge().offering());
+    EXPECT_TRUE(s.knowledge().closable());
+    EXPECT_EQ(s.apply(cmd::Knowledge{cmd::KnowledgeAct::take, 1}).error, "no option is pending");
+    EXPECT_EQ(run.knowledge(), 20);
+    EXPECT_TRUE(run.history_knowledge.empty());
+}
+
+TEST(CommandApply, OneExtensionPerMainScreen) {
+    World w;
+    Session s([&](bool yes) { return w.shell.answer(yes); });
+    auto& run = w.new_run();
+    const std::int64_t cells = run.wide() * run.long_();
+    ASSERT_TRUE(s.apply(cmd::Extend{}).ok);
+    EXPECT_GT(run.wide() * run.long_(), cells);
+    const std::string before = record_text(w);
+    EXPECT_EQ(s.apply(cmd::Extend{}).error, "this main screen has had its extension");
+    EXPECT_EQ(record_text(w), before);
+    // A new main screen may be extended once again.
+    w.game().setScene("page/main");
+    w.game().end_frame();
+    EXPECT_TRUE(s.apply(cmd::Extend{}).ok);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "app/app.h"
 #include "core/run/difficulty_buff.h"
 #include "core/systems/difficulty.h"
-#include "core/systems/end_of_run.h"
 
 namespace fief::app {
 
@@ -100,7 +99,7 @@ void DifficultyItem::mousePressEvent(QMouseEvent* e) {
 void DifficultyItem::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || !record_ || locked_) return;
     if (!rect().contains(e->position().toPoint())) return;
-    choose_difficulty(record_->level);
+    app_.session().apply(cmd::Difficulty{record_->level});
 }
 
 DifficultyPage::DifficultyPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
@@ -135,7 +134,7 @@ DifficultyPage::DifficultyPage(App& app, QWidget* parent) : QWidget(parent), app
     lay->addWidget(back_);
     connect(left_, &QPushButton::clicked, this, [this] { step(-1); });
     connect(right_, &QPushButton::clicked, this, [this] { step(+1); });
-    connect(back_, &QPushButton::clicked, this, [] { leave_run(true); });
+    connect(back_, &QPushButton::clicked, this, [this] { app_.session().apply(cmd::Leave{true}); });
     show_level(1);
 }
 

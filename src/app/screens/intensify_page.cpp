@@ -139,31 +139,46 @@ IntensifyScreen::IntensifyScreen(App& app, QWidget* parent) : DimLayer(parent), 
     pick_->hide();
 
     connect(left_, &QPushButton::clicked, this, [this] {
-        page_.previous_pack();
+        app_.session().apply(cmd::Intensify{cmd::IntensifyAct::previous});
         refresh();
     });
     connect(right_, &QPushButton::clicked, this, [this] {
-        page_.next_pack();
+        app_.session().apply(cmd::Intensify{cmd::IntensifyAct::next});
         refresh();
     });
     connect(draw_, &QPushButton::clicked, this, [this] {
-        page_.draw();
+        app_.session().apply(cmd::Intensify{cmd::IntensifyAct::draw});
         refresh();
     });
-    connect(video_, &QPushButton::clicked, this, [this] { page_.video_button(); });
+    connect(video_, &QPushButton::clicked, this,
+            [this] { app_.session().apply(cmd::Intensify{cmd::IntensifyAct::video}); });
     connect(close_, &QPushButton::clicked, this, [this] {
         hide();
         deleteLater();
     });
     app_.ads().delivered.connect(token_, [this] { refresh(); });
+    // Every visit starts afresh on pack 1.
+    app_.session().apply(cmd::Intensify{cmd::IntensifyAct::open});
+    visit_ = app_.session().open_intensify();
     refresh();
 }
 
+IntensifyScreen::~IntensifyScreen() {
+    // However the screen was closed, its visit ends with it (unless a newer screen opened another).
+    if (visit_ && app_.session().open_intensify() == visit_)
+        app_.session().apply(cmd::Intensify{cmd::IntensifyAct::close});
+}
+
+IntensifyPage& IntensifyScreen::core() const {
+    return app_.session().intensify();
+}
+
 void IntensifyScreen::refresh() {
-    const auto& pack = page_.pack();
+    const IntensifyPage& page = core();
+    const auto& pack = page.pack();
     pack_name_->setText(pack ? q(pack->expansion_name) : QString());
-    gems_->setText(q(page_.gemstone_line()));
-    video_->setVisible(page_.video_button_visible);
+    gems_->setText(q(page.gemstone_line()));
+    video_->setVisible(page.video_button_visible);
     for (auto* i : items_) i->deleteLater();
     items_.clear();
     auto* grid = static_cast<QGridLayout*>(strip_body_->layout());
@@ -213,15 +228,16 @@ void IntensifyScreen::resizeEvent(QResizeEvent* e) {
 void IntensifyScreen::show_pick() {
     for (auto* i : pick_items_) i->deleteLater();
     pick_items_.clear();
-    pick_->setVisible(page_.pick_panel_open);
-    if (!page_.pick_panel_open) return;
+    const IntensifyPage& page = core();
+    pick_->setVisible(page.pick_panel_open);
+    if (!page.pick_panel_open) return;
     pick_->setGeometry(rect());
     pick_->raise();
     auto* grid = static_cast<QGridLayout*>(pick_body_->layout());
-    for (std::size_t i = 0; i < page_.pick_list.size(); ++i) {
-        auto* item = new IntensifyItem(*page_.pick_list[i], pick_body_);
+    for (std::size_t i = 0; i < page.pick_list.size(); ++i) {
+        auto* item = new IntensifyItem(*page.pick_list[i], pick_body_);
         item->on_release = [this, i] {
-            if (page_.choose(i)) page_.pick_panel_open = false;
+            app_.session().apply(cmd::Intensify{cmd::IntensifyAct::choose, static_cast<std::int64_t>(i) + 1});
             refresh();
         };
         grid->addWidget(item, static_cast<int>(i / 2), static_cast<int>(i % 2));

@@ -53,8 +53,10 @@ class IntensifyScreen : public DimLayer {
     };
     static StripGrid strip_grid(QSize viewport);
     IntensifyScreen(App& app, QWidget* parent);
+    ~IntensifyScreen() override;
 
-    IntensifyPage& core() { return page_; }
+    // The screen's state, kept by the session the screen acts through.
+    IntensifyPage& core() const;
     QLabel* pack_name() const { return pack_name_; }
     QLabel* gemstone_line() const { return gems_; }
     QPushButton* draw_button() const { return draw_; }
@@ -77,7 +79,7 @@ class IntensifyScreen : public DimLayer {
     void show_pick();
     StripGrid current_grid() const;
     App& app_;
-    IntensifyPage page_;
+    const IntensifyPage* visit_ = nullptr;  // the session's screen state this screen opened
     QWidget* panel_;
     QLabel* pack_name_;
     QLabel* gems_;

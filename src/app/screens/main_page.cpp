@@ -155,10 +155,10 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     threat_text_->setObjectName("sideText");
     tl->addWidget(threat_text_);
     side->addWidget(threat_panel_);
+    // The pages take down their marks as they open.
     order_panel_ = new PressPanel(this, [this] {
-        if (auto* mc = app_.services().game.scene_as<MainController>()) mc->order_new_mark = false;
-        refresh_marks();
         app_.services().game.open_page("page/order/order_page");
+        refresh_marks();
     });
     order_panel_->setObjectName("sidePanel");
     auto* ol = new QHBoxLayout(order_panel_);
@@ -172,9 +172,8 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     ol->addWidget(order_mark_);
     side->addWidget(order_panel_);
     bounty_panel_ = new PressPanel(this, [this] {
-        if (auto* mc = app_.services().game.scene_as<MainController>()) mc->money_reward_new_mark = false;
-        refresh_marks();
         app_.services().game.open_page("page/money_reward/money_reward_page");
+        refresh_marks();
     });
     bounty_panel_->setObjectName("sidePanel");
     auto* bl = new QHBoxLayout(bounty_panel_);
@@ -281,10 +280,8 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     connect(delete_, &QPushButton::pressed, this, [this] { app_.session().apply(cmd::Delete{}); });
     // The selected module's entry in the encyclopedia.
     connect(codex_, &QPushButton::pressed, this, [this] {
-        if (codex_class_.empty()) return;
-        // On the board is met, even in a run saved before the book kept count.
-        app_.services().game.note_met({codex_class_});
-        app_.services().game.open_page("home/encyclopedia", codex_class_);
+        const CommandResult r = app_.session().apply(cmd::Codex{});
+        if (r.ok) app_.services().game.open_page("home/encyclopedia", r.data.value("class", ""));
     });
     connect(help_, &QPushButton::pressed, this,
             [this] { app_.services().game.show_message_box(help_text().toStdString(), ""); });
@@ -431,11 +428,9 @@ void MainPage::on_select(const CellPtr& cell) {
         desc_->hide();
         delete_->hide();
         codex_->hide();
-        codex_class_.clear();
         return;
     }
     const ModulePtr& m = cell->data;
-    codex_class_ = m->class_name();
     codex_->show();
     if (m->is_enemy()) {
         const double* hp = m->life();
@@ -497,10 +492,9 @@ void MainPage::on_video_result(const std::string& code) {
             video_->show();
             break;
         case RewardedVideoWatch::Outcome::earned:
-            // One extension per main screen, however often the service repeats its "202".
-            if (extension_granted_) break;
-            extension_granted_ = true;
-            if (auto* run = current_run()) run->grow_board();
+            // One extension per main screen, however often the service repeats its "202":
+            // the session refuses the repeats.
+            app_.session().apply(cmd::Extend{});
             break;
         default:
             break;

@@ -145,7 +145,6 @@ class MainPage : public QWidget {
     QPushButton* delete_;
     QPushButton* codex_;
     GuideBanner* guide_ = nullptr;
-    std::string codex_class_;  // the selected module's class, for its encyclopedia entry
     SellZone* sell_;
     QPushButton* next_bout_;
     QPushButton* undo_;
@@ -163,7 +162,6 @@ class MainPage : public QWidget {
     bool flashing_ = false;
     std::int64_t flash_start_ = 0;
     RewardedVideoWatch watch_;
-    bool extension_granted_ = false;
 };
 
 }  // namespace fief::app

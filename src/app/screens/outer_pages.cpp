@@ -215,11 +215,10 @@ void HomePage::on_start() {
     Services& s = app_.services();
     if (s.save_game_manager.hava_save_game()) {
         s.game.ask("检测到有存档，是否加载存档", [&app = app_](bool yes) {
-            Services& sv = app.services();
             if (yes)
-                sv.save_game_manager.load_game();
+                app.session().apply(cmd::Load{});
             else
-                sv.game.open_page("page/difficulty/difficulty_select_page");
+                app.services().game.open_page("page/difficulty/difficulty_select_page");
         });
         return;
     }
@@ -267,15 +266,8 @@ EndPage::EndPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     add_history_link(app_, this, lay);
     lay->addWidget(back_);
     lay->addStretch(2);
-    connect(back_, &QPushButton::pressed, this, [this] {
-        if (controller_)
-            controller_->back();
-        else
-            leave_run(false);
-    });
-    connect(video_, &QPushButton::pressed, this, [this] {
-        if (controller_) controller_->offer_video();
-    });
+    connect(back_, &QPushButton::pressed, this, [this] { app_.session().apply(cmd::Leave{false}); });
+    connect(video_, &QPushButton::pressed, this, [this] { app_.session().apply(cmd::EndVideo{}); });
     if (controller_) controller_->changed.connect(token_, [this] { refresh(); });
     refresh();
 }
@@ -322,7 +314,7 @@ WinPage::WinPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     add_history_link(app_, this, lay);
     lay->addWidget(back_);
     lay->addStretch(2);
-    connect(back_, &QPushButton::pressed, this, [] { leave_run(false); });
+    connect(back_, &QPushButton::pressed, this, [this] { app_.session().apply(cmd::Leave{false}); });
 }
 
 // ---- settings ----
@@ -381,7 +373,7 @@ SettingPage::SettingPage(App& app, QWidget* parent) : DimLayer(parent), app_(app
         deleteLater();
         // The run is kept for later: as it stands now, not as the last bout left it.
         app_.save_now();
-        leave_run(true);
+        app_.session().apply(cmd::Leave{true});
     });
 }
 

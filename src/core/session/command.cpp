@@ -134,6 +134,37 @@ std::string to_text(const Command& c) {
             },
             [](const cmd::Wonder& t) { return "wonder select " + num(t.id); },
             [](const cmd::Undo&) { return std::string("undo"); },
+            [](const cmd::BuildLevel& t) { return "construction level " + num(t.slot); },
+            [](const cmd::Category& t) { return "construction category " + t.name; },
+            [](const cmd::Extend&) { return std::string("extend"); },
+            [](const cmd::Codex&) { return std::string("codex"); },
+            [](const cmd::Difficulty& t) { return "difficulty choose " + num(t.level); },
+            [](const cmd::Leave& t) { return std::string(t.keep_save ? "home" : "restart"); },
+            [](const cmd::EndVideo&) { return std::string("end video"); },
+            [](const cmd::Load&) { return std::string("load"); },
+            [](const cmd::Orders&) { return std::string("orders"); },
+            [](const cmd::Bounties&) { return std::string("bounties"); },
+            [](const cmd::Intensify& t) {
+                switch (t.act) {
+                    case cmd::IntensifyAct::open:
+                        return std::string("intensify open");
+                    case cmd::IntensifyAct::pack:
+                        return "intensify " + num(t.n);
+                    case cmd::IntensifyAct::next:
+                        return std::string("intensify next");
+                    case cmd::IntensifyAct::previous:
+                        return std::string("intensify previous");
+                    case cmd::IntensifyAct::draw:
+                        return std::string("draw");
+                    case cmd::IntensifyAct::choose:
+                        return "choose " + num(t.n);
+                    case cmd::IntensifyAct::video:
+                        return std::string("video");
+                    case cmd::IntensifyAct::close:
+                        return std::string("intensify close");
+                }
+                return std::string("intensify open");
+            },
         },
         c);
 }
@@ -245,6 +276,52 @@ std::optional<Command> parse_command(const Words& w, std::string& why) {
         if (!r.integer(2, c.id)) return std::nullopt;
         return c;
     }
+    if (verb == "construction") {
+        if (w.size() == 3 && w[1] == "level") {
+            cmd::BuildLevel c;
+            if (!r.integer(2, c.slot)) return std::nullopt;
+            return c;
+        }
+        if (w.size() == 3 && w[1] == "category") return cmd::Category{w[2]};
+        return r.fail("usage: construction level 1|2 | construction category NAME"), std::nullopt;
+    }
+    if (verb == "extend" || verb == "codex" || verb == "home" || verb == "restart" || verb == "draw" ||
+        verb == "video" || verb == "load" || verb == "orders" || verb == "bounties") {
+        if (!r.count(0, verb.c_str())) return std::nullopt;
+        if (verb == "load") return cmd::Load{};
+        if (verb == "orders") return cmd::Orders{};
+        if (verb == "bounties") return cmd::Bounties{};
+        if (verb == "extend") return cmd::Extend{};
+        if (verb == "codex") return cmd::Codex{};
+        if (verb == "draw") return cmd::Intensify{cmd::IntensifyAct::draw};
+        if (verb == "video") return cmd::Intensify{cmd::IntensifyAct::video};
+        return cmd::Leave{verb == "home"};
+    }
+    if (verb == "choose") {
+        cmd::Intensify c{cmd::IntensifyAct::choose};
+        if (!r.count(1, "choose N") || !r.integer(1, c.n)) return std::nullopt;
+        return c;
+    }
+    if (verb == "intensify") {
+        if (!r.count(1, "intensify open|next|previous|PACK|close")) return std::nullopt;
+        if (w[1] == "open") return cmd::Intensify{cmd::IntensifyAct::open};
+        if (w[1] == "close") return cmd::Intensify{cmd::IntensifyAct::close};
+        if (w[1] == "next") return cmd::Intensify{cmd::IntensifyAct::next};
+        if (w[1] == "previous") return cmd::Intensify{cmd::IntensifyAct::previous};
+        cmd::Intensify c{cmd::IntensifyAct::pack};
+        if (!r.integer(1, c.n)) return std::nullopt;
+        return c;
+    }
+    if (verb == "difficulty") {
+        cmd::Difficulty c;
+        if (w.size() != 3 || w[1] != "choose") return r.fail("usage: difficulty choose LEVEL"), std::nullopt;
+        if (!r.integer(2, c.level)) return std::nullopt;
+        return c;
+    }
+    if (verb == "end") {
+        if (w.size() != 2 || w[1] != "video") return r.fail("usage: end video"), std::nullopt;
+        return cmd::EndVideo{};
+    }
     why = "not a player command: " + verb;
     return std::nullopt;
 }
@@ -260,11 +337,16 @@ bool is_player_line(const Words& w) {
     if (w.empty()) return false;
     static const char* const verbs[] = {
         "tap",   "click",  "select",  "press", "hold",    "drop",   "sell",      "delete", "answer", "bout",
-        "build", "attack", "deliver", "buy",   "refresh", "accept", "knowledge", "edict",  "undo"};
+        "build", "attack", "deliver", "buy",   "refresh", "accept", "knowledge", "edict",  "undo",  "extend",
+        "codex", "home",   "restart", "draw",  "choose",  "end",    "load",  "orders", "bounties"};
     for (const char* v : verbs)
         if (w[0] == v) return true;
     if (w[0] == "research") return w.size() > 1 && (w[1] == "build" || w[1] == "level");
     if (w[0] == "wonder") return w.size() > 1 && w[1] == "select";
+    if (w[0] == "construction") return w.size() > 1 && (w[1] == "level" || w[1] == "category");
+    if (w[0] == "difficulty") return w.size() > 1 && w[1] == "choose";
+    if (w[0] == "intensify") return w.size() > 1;
+    if (w[0] == "video") return w.size() == 1;
     return false;
 }
 

@@ -1,5 +1,5 @@
 // Player actions as values: what a tap, a drag, a hold or a screen's button asks
-// of the run. Each has a one-line text form, the one the driver reads and a
+// of the run or of what lasts between runs. Each has a one-line text form, the one the driver reads and a
 // command log keeps; parse_command(to_text(c)) gives c back.
 #pragma once
 
@@ -32,6 +32,7 @@ namespace cmd {
 enum class ShopKind { gold, bounty };
 enum class KnowledgeAct { open, draw, take, history, close };
 enum class ResearchAct { build, level };
+enum class IntensifyAct { open, pack, next, previous, draw, choose, video, close };
 
 // The board's gestures.
 struct Tap {  // tap X Y: a quick tap (the second one on a selected cell runs it)
@@ -123,13 +124,57 @@ struct Wonder {  // wonder select ID
     std::int64_t id = 0;
     friend bool operator==(const Wonder&, const Wonder&) = default;
 };
+struct BuildLevel {  // construction level 1|2: a level selector of the construction screen
+    std::int64_t slot = 1;
+    friend bool operator==(const BuildLevel&, const BuildLevel&) = default;
+};
+struct Category {  // construction category NAME: the category the construction screen shows
+    std::string name;
+    friend bool operator==(const Category&, const Category&) = default;
+};
+struct Extend {  // extend: the main screen's rewarded video paid out, one more line of cells
+    friend bool operator==(const Extend&, const Extend&) = default;
+};
+struct Orders {  // orders: the order panel opens the order screen, which takes down its new-orders mark
+    friend bool operator==(const Orders&, const Orders&) = default;
+};
+struct Bounties {  // bounties: the same for the bounty panel and screen
+    friend bool operator==(const Bounties&, const Bounties&) = default;
+};
+struct Codex {  // codex: the description panel's book button, on the selected module
+    friend bool operator==(const Codex&, const Codex&) = default;
+};
+
+// The screens around a run.
+struct Difficulty {  // difficulty choose LEVEL: a level of the difficulty screen starts a run
+    std::int64_t level = 0;
+    friend bool operator==(const Difficulty&, const Difficulty&) = default;
+};
+struct Leave {  // home (the run save is kept) | restart (it is emptied): back to the home screen
+    bool keep_save = true;
+    friend bool operator==(const Leave&, const Leave&) = default;
+};
+struct Load {  // load: the home screen's yes to continue the saved run
+    friend bool operator==(const Load&, const Load&) = default;
+};
+struct EndVideo {  // end video: the end screen's video button (asks first)
+    friend bool operator==(const EndVideo&, const EndVideo&) = default;
+};
+// The intensify screen: intensify open|next|previous|PACK|close, draw, choose N, video (the button; asks first).
+struct Intensify {
+    IntensifyAct act = IntensifyAct::open;
+    std::int64_t n = 0;  // pack: the pack's id; choose: 1.. on the pick panel
+    friend bool operator==(const Intensify&, const Intensify&) = default;
+};
 
 }  // namespace cmd
 
 using Command =
     std::variant<cmd::Tap, cmd::Click, cmd::Select, cmd::Press, cmd::Hold, cmd::Drop, cmd::Sell, cmd::Delete,
                  cmd::Answer, cmd::NextBout, cmd::Build, cmd::Attack, cmd::Deliver, cmd::Buy, cmd::Refresh,
-                 cmd::Accept, cmd::Knowledge, cmd::Edict, cmd::Research, cmd::Wonder, cmd::Undo>;
+                 cmd::Accept, cmd::Knowledge, cmd::Edict, cmd::Research, cmd::Wonder, cmd::Undo,
+                 cmd::BuildLevel, cmd::Category, cmd::Extend, cmd::Codex, cmd::Difficulty, cmd::Leave,
+                 cmd::EndVideo, cmd::Intensify, cmd::Load, cmd::Orders, cmd::Bounties>;
 
 std::string to_text(const Command& c);
 
@@ -139,7 +184,9 @@ std::optional<Command> parse_command(const std::vector<std::string>& words, std:
 // The same for a line of words separated by blanks.
 std::optional<Command> parse_command(const std::string& line, std::string& why);
 
-// True for the verbs whose lines are player commands ("research" only with build or level).
+// True for the verbs whose lines are player commands ("research" only with build or level,
+// "construction" only with level or category, "difficulty" only with choose, "intensify"
+// only with a word after it, "video" only alone).
 bool is_player_line(const std::vector<std::string>& words);
 
 }  // namespace fief

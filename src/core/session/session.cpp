@@ -6,7 +6,10 @@
 #include "core/modules/module.h"
 #include "core/rules/gestures.h"
 #include "core/systems/battles.h"
+#include "core/systems/difficulty.h"
 #include "core/systems/edict.h"
+#include "core/systems/end_of_run.h"
+#include "core/systems/intensify.h"
 #include "core/systems/knowledge_options.h"
 #include "core/systems/research_rows.h"
 #include "core/systems/screen_queries.h"
@@ -70,6 +73,12 @@ ShopPtr shop_of(cmd::ShopKind k, CommandResult& out) {
     return shop;
 }
 
+nlohmann::ordered_json pick_json(const IntensifyPage& page) {
+    auto list = nlohmann::ordered_json::array();
+    for (const auto& up : page.pick_list) list.push_back({{"id", up->id}, {"label", up->label()}});
+    return list;
+}
+
 }  // namespace
 
 GameMainData* need_run(CommandResult& out) {
@@ -111,6 +120,11 @@ KnowledgeDraw& Session::knowledge() {
         knowledge_run_ = now;
     }
     return *knowledge_;
+}
+
+IntensifyPage& Session::intensify() {
+    if (!intensify_) intensify_ = std::make_unique<IntensifyPage>();
+    return *intensify_;
 }
 
 void Session::keep_undo(std::size_t depth) {
@@ -168,6 +182,60 @@ CommandResult Session::undo() {
     else
         out.data["undone"] = true;
     return out;
+}
+
+void Session::apply_intensify(const cmd::Intensify& c, CommandResult& out) {
+    if (c.act == cmd::IntensifyAct::open) {
+        intensify_ = std::make_unique<IntensifyPage>();
+        return;
+    }
+    if (c.act == cmd::IntensifyAct::close) {
+        // A video result that arrives after the screen closed changes nothing.
+        if (!intensify_) return out.fail("the intensify screen is not open");
+        intensify_.reset();
+        return;
+    }
+    IntensifyPage& p = intensify();
+    switch (c.act) {
+        case cmd::IntensifyAct::open:
+        case cmd::IntensifyAct::close:
+            break;
+        case cmd::IntensifyAct::pack: {
+            const auto& packs = ctx().item_manager.intensify_compilations_arr;
+            std::size_t i = 0;
+            while (i < packs.size() && packs[i]->id != c.n) ++i;
+            if (i == packs.size()) return out.fail("no pack " + num(c.n));
+            p.show_pack(i);
+            break;
+        }
+        case cmd::IntensifyAct::next:
+            p.next_pack();
+            break;
+        case cmd::IntensifyAct::previous:
+            p.previous_pack();
+            break;
+        case cmd::IntensifyAct::draw:
+            p.draw();
+            out.data["pick"] = p.pick_panel_open ? pick_json(p) : nlohmann::ordered_json(nullptr);
+            out.data["line"] = p.gemstone_line();
+            if (!p.pick_panel_open) out.fail("nothing was drawn");
+            break;
+        case cmd::IntensifyAct::choose: {
+            if (!p.pick_panel_open) return out.fail("no draw to choose from");
+            if (c.n < 1 || static_cast<std::size_t>(c.n) > p.pick_list.size())
+                return out.fail("choose 1.." + std::to_string(p.pick_list.size()));
+            const std::int64_t id = p.pick_list[static_cast<std::size_t>(c.n - 1)]->id;
+            const bool chosen = p.choose(static_cast<std::size_t>(c.n - 1));
+            if (chosen) out.data["chosen"] = id;
+            out.data["line"] = p.gemstone_line();
+            if (!chosen) out.fail("the upgrade was not bought");
+            break;
+        }
+        case cmd::IntensifyAct::video:
+            if (!p.video_button_visible) return out.fail("the video button is hidden");
+            p.video_button();
+            break;
+    }
 }
 
 CommandResult Session::run(const Command& command) {
@@ -279,6 +347,8 @@ CommandResult Session::run(const Command& command) {
                        KnowledgeDraw& d = knowledge();
                        switch (c.act) {
                            case cmd::KnowledgeAct::open:
+                               // The knowledge button opens the screen afresh: nothing pending, closable.
+                               d = KnowledgeDraw{};
                                break;
                            case cmd::KnowledgeAct::draw:
                                if (d.offering()) return out.fail("two options are pending: take one first");
@@ -344,6 +414,76 @@ CommandResult Session::run(const Command& command) {
                        }
                    },
                    [&](const cmd::Undo&) {},
+                   [&](const cmd::BuildLevel& c) {
+                       if (!need_run(out)) return;
+                       if (c.slot == 1)
+                           out.data["level"] = advance_create_one_level();
+                       else if (c.slot == 2)
+                           out.data["level"] = advance_create_two_level();
+                       else
+                           out.fail("the level selector is 1 or 2");
+                   },
+                   [&](const cmd::Category& c) {
+                       auto* run = need_run(out);
+                       if (!run) return;
+                       for (const char* name : construction_categories)
+                           if (c.name == name) {
+                               run->construction_name = c.name;
+                               return;
+                           }
+                       out.fail("no construction category " + c.name);
+                   },
+                   [&](const cmd::Orders&) {
+                       if (!need_run(out)) return;
+                       if (auto* main = ctx().game.scene_as<MainController>()) main->order_new_mark = false;
+                   },
+                   [&](const cmd::Bounties&) {
+                       if (!need_run(out)) return;
+                       if (auto* main = ctx().game.scene_as<MainController>()) main->money_reward_new_mark = false;
+                   },
+                   [&](const cmd::Codex&) {
+                       if (!need_run(out)) return;
+                       const CellPtr& cell = ctx().game.now_select_cell;
+                       if (!cell || !cell->data) return out.fail("no module is selected");
+                       const std::string cls = cell->data->class_name();
+                       // What stands on the board has been met, even in a run saved before the book kept count.
+                       ctx().game.note_met({cls});
+                       out.data["class"] = cls;
+                   },
+                   [&](const cmd::Difficulty& c) {
+                       if (!difficulty_record(c.level)) return out.fail("no difficulty level " + num(c.level));
+                       if (!choose_difficulty(c.level))
+                           out.fail("difficulty level " + num(c.level) + " is locked");
+                   },
+                   [&](const cmd::Leave& c) {
+                       // The intensify screen opened from the home screen starts afresh.
+                       intensify_.reset();
+                       leave_run(c.keep_save);
+                   },
+                   [&](const cmd::Load&) {
+                       SaveGameManager& saves = ctx().save_game_manager;
+                       std::string why;
+                       if (!saves.read_run_save(&why)) out.data["why"] = why;
+                       const bool loaded = saves.load_game();
+                       out.data["loaded"] = loaded;
+                       if (!loaded) out.fail("无可用存档");
+                   },
+                   [&](const cmd::EndVideo&) {
+                       auto* end = ctx().game.scene_as<EndController>();
+                       if (!end) return out.fail("the end screen is not shown");
+                       if (!end->video_offered) return out.fail("the end screen's video was asked for already");
+                       end->offer_video();
+                   },
+                   [&](const cmd::Intensify& c) { apply_intensify(c, out); },
+                   [&](const cmd::Extend&) {
+                       auto* run = need_main_screen(out);
+                       if (!run) return;
+                       const SceneControllerPtr& screen = ctx().game.scene_controller;
+                       if (extended_on_.lock() == screen)
+                           return out.fail("this main screen has had its extension");
+                       if (!run->grow_board()) return out.fail("the board is at its largest");
+                       extended_on_ = screen;
+                   },
                    [&](const cmd::Wonder& c) {
                        if (!need_run(out)) return;
                        SpectacleBrowser browser;

@@ -1,6 +1,7 @@
 // A run in play as a player acts on it: the one entry point that runs player
-// commands on the current run, and the screen state that lasts between two
-// commands (the open knowledge draw).
+// commands on the current run and the meta values, and the screen state that lasts between two
+// commands (the open knowledge draw, the intensify screen, the main screen's
+// paid extension).
 #pragma once
 
 #include <functional>
@@ -14,7 +15,9 @@ namespace fief {
 
 class AANo1;
 class GameMainData;
+class IntensifyPage;
 class KnowledgeDraw;
+class SceneController;
 class SpectacleBrowser;
 
 class Session {
@@ -36,6 +39,10 @@ class Session {
 
     // The knowledge screen of the current run; a new run opens a fresh one.
     KnowledgeDraw& knowledge();
+    // The intensify screen, opened when none is; `intensify open` opens it afresh.
+    IntensifyPage& intensify();
+    // The intensify screen when one is open, else null.
+    IntensifyPage* open_intensify() const { return intensify_.get(); }
 
     // Keeps the last `depth` moves for undo (0: none, the default). Each command
     // then costs two writes of the run record, which a simulator cannot spare.
@@ -44,6 +51,7 @@ class Session {
   private:
     CommandResult run(const Command& c);
     CommandResult undo();
+    void apply_intensify(const cmd::Intensify& c, CommandResult& out);
     // Why the change a command made cannot be taken back; empty when it can.
     std::string why_not_undoable(const Command& c, const CommandResult& r, const std::string& question,
                                  const UndoHistory::Point& before, const UndoHistory::Point& after) const;
@@ -53,6 +61,9 @@ class Session {
     std::unique_ptr<UndoHistory> undo_;
     std::weak_ptr<GameMainData> knowledge_run_;
     std::unique_ptr<KnowledgeDraw> knowledge_;
+    std::unique_ptr<IntensifyPage> intensify_;
+    // The main screen whose rewarded extension was paid out (one per main screen).
+    std::weak_ptr<SceneController> extended_on_;
 };
 
 // The current run, or null with the refusal that none is in progress.

@@ -88,8 +88,4 @@ void EndController::on_ad_result(const std::string& code) {
     }
 }
 
-void EndController::back() {
-    leave_run(false);
-}
-
 }  // namespace fief

@@ -49,8 +49,6 @@ class EndController : public SceneController {
     // The video button: asks first, then requests a rewarded video.
     void offer_video();
     void on_ad_result(const std::string& code);
-    // The back button.
-    void back();
 
     RewardedVideoWatch watch;
 };

@@ -9,6 +9,9 @@
 
 namespace fief {
 
+// The construction screen's categories, in the order of its buttons.
+inline constexpr const char* construction_categories[5] = {"生产", "增益", "战斗", "其他", "高级"};
+
 // The two build-level selectors: 1..5, then back to 1. Return the new value.
 std::int64_t advance_create_one_level();
 std::int64_t advance_create_two_level();

@@ -94,7 +94,7 @@ ConstructionPage::ConstructionPage(App& app, QWidget* parent) : DimLayer(parent)
         auto* b = page_button(c, "categoryButton", panel_);
         b->setCheckable(true);
         std::string type = c;
-        connect(b, &QPushButton::clicked, this, [this, type] { show_category(type); });
+        connect(b, &QPushButton::clicked, this, [this, type] { choose_category(type); });
         cats->addWidget(b);
         categories_.push_back(b);
     }
@@ -133,11 +133,11 @@ ConstructionPage::ConstructionPage(App& app, QWidget* parent) : DimLayer(parent)
         deleteLater();
     });
     connect(level_one_, &QPushButton::clicked, this, [this] {
-        advance_create_one_level();
+        app_.session().apply(cmd::BuildLevel{1});
         refresh_levels();
     });
     connect(level_two_, &QPushButton::clicked, this, [this] {
-        advance_create_two_level();
+        app_.session().apply(cmd::BuildLevel{2});
         refresh_levels();
     });
     connect(next, &QPushButton::clicked, this, [this] { app_.session().apply(cmd::NextBout{}); });
@@ -158,8 +158,12 @@ void ConstructionPage::refresh_levels() {
         }
 }
 
+void ConstructionPage::choose_category(const std::string& type) {
+    // The run keeps the category for the next visit.
+    if (app_.session().apply(cmd::Category{type}).ok) show_category(type);
+}
+
 void ConstructionPage::show_category(const std::string& type) {
-    if (auto* r = current_run()) r->construction_name = type;
     for (std::size_t i = 0; i < categories_.size(); ++i) categories_[i]->setChecked(type == kCategories[i]);
     for (ConstructionRow* row : rows_) {
         row->hide();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/platform/overlays.h"
+#include "core/systems/screen_queries.h"
 
 class QLabel;
 class QPushButton;
@@ -48,12 +49,17 @@ std::string construction_cost_text(const Construction& row);
 class ConstructionPage : public DimLayer {
     Q_OBJECT
   public:
-    static constexpr const char* kCategories[5] = {"生产", "增益", "战斗", "其他", "高级"};
+    static constexpr const auto& kCategories = construction_categories;
 
     ConstructionPage(App& app, QWidget* parent);
+    // A category button: the run remembers the category, the list shows its rows.
+    void choose_category(const std::string& type);
+    // The list of one category's rows, as the screen opens with it.
     void show_category(const std::string& type);
     const std::vector<ConstructionRow*>& rows() const { return rows_; }
     QPushButton* level_button(int which) const { return which == 0 ? level_one_ : level_two_; }
+    // The button of kCategories[i].
+    QPushButton* category_button(std::size_t i) const { return categories_.at(i); }
     QLabel* desc_panel() const { return desc_; }
 
   protected:

@@ -82,20 +82,28 @@ KnowledgePage::KnowledgePage(App& app, QWidget* parent) : PageFrame(app, parent,
     body_->addWidget(hint);
 
     connect(draw_, &QPushButton::clicked, this, [this] {
-        if (!draw_state_.draw()) return;
+        if (!app_.session().apply(cmd::Knowledge{cmd::KnowledgeAct::draw}).ok) return;
+        const KnowledgeDraw& d = state();
         for (int which = 1; which <= 2; ++which) {
-            option_panel(which)->setText(q(draw_state_.pending(which)->text()));
+            if (!d.pending(which)) continue;
+            option_panel(which)->setText(q(d.pending(which)->text()));
             option_panel(which)->show();
         }
         refresh();
     });
     connect(history_button_, &QPushButton::clicked, this, [this] {
-        draw_state_.show_history();
-        if (const GameMainData* run = current_run()) history_text_->setText(q(knowledge_history_text(*run)));
+        const CommandResult r = app_.session().apply(cmd::Knowledge{cmd::KnowledgeAct::history});
+        history_text_->setText(q(r.data.value("history", "")));
         if (history_text_->text().isEmpty()) history_text_->setText("还没有选择过知识。");
         history_->show();
     });
+    // Every visit starts afresh: nothing pending, the screen closable.
+    app_.session().apply(cmd::Knowledge{cmd::KnowledgeAct::open});
     refresh();
+}
+
+const KnowledgeDraw& KnowledgePage::state() const {
+    return app_.session().knowledge();
 }
 
 void KnowledgePage::refresh() {
@@ -103,26 +111,22 @@ void KnowledgePage::refresh() {
         cost_->setText(q(knowledge_cost_label(*run)));
         have_->setText(q(format("当前知识：%s", run->knowledge())));
     }
-    draw_->setEnabled(!draw_state_.offering());
+    draw_->setEnabled(!state().offering());
 }
 
 void KnowledgePage::take(int which) {
-    if (!draw_state_.take(which)) return;
+    if (!app_.session().apply(cmd::Knowledge{cmd::KnowledgeAct::take, which}).ok) return;
     for (PressLabel* p : options_) p->hide();
     refresh();
 }
 
 void KnowledgePage::on_backdrop() {
-    switch (draw_state_.tap_backdrop()) {
-        case KnowledgeDraw::Backdrop::history_closed:
-            history_->hide();
-            break;
-        case KnowledgeDraw::Backdrop::closed:
-            close_page();
-            break;
-        case KnowledgeDraw::Backdrop::ignored:
-            break;
-    }
+    const CommandResult r = app_.session().apply(cmd::Knowledge{cmd::KnowledgeAct::close});
+    if (!r.ok) return;  // two options pending: the screen stays
+    if (r.data.value("closed", "") == "history")
+        history_->hide();
+    else
+        close_page();
 }
 
 }  // namespace fief::app::pages

@@ -169,13 +169,13 @@ class KnowledgePage : public PageFrame {
     PressLabel* option_panel(int which) const { return options_.at(static_cast<std::size_t>(which - 1)); }
     QWidget* history_panel() const { return history_; }
     QLabel* history_text() const { return history_text_; }
-    const KnowledgeDraw& state() const { return draw_state_; }
+    // The visit's state, kept by the session the page acts through.
+    const KnowledgeDraw& state() const;
     void on_backdrop() override;
 
   private:
     void refresh();
     void take(int which);
-    KnowledgeDraw draw_state_;
     QLabel* cost_;
     QLabel* have_;
     QPushButton* draw_;

@@ -8,7 +8,6 @@
 #include "app/app.h"
 #include "app/widgets/ui_text.h"
 #include "app/screens/pages/pages.h"
-#include "core/game/main_controller.h"
 #include "core/game/services.h"
 #include "core/systems/trade.h"
 #include "core/util/format.h"
@@ -90,7 +89,7 @@ QLabel* hint_label(const QString& text, QWidget* parent) {
 // ---- orders ----
 
 OrderPage::OrderPage(App& app, QWidget* parent) : PageFrame(app, parent, "orderPage") {
-    if (auto* mc = app_.services().game.scene_as<MainController>()) mc->order_new_mark = false;
+    app_.session().apply(cmd::Orders{});
     title_ = add_title(q(order_page_title()));
     auto* intro =
         new QLabel("把棋盘上的成箱商品交给商会，换取金币与经验。工坊可以把粮食、木材、石头装箱。", panel_);
@@ -258,7 +257,7 @@ void ShopPage::rebuild_cards() {
 // ---- bounties ----
 
 BountyPage::BountyPage(App& app, QWidget* parent) : PageFrame(app, parent, "bountyPage") {
-    if (auto* mc = app_.services().game.scene_as<MainController>()) mc->money_reward_new_mark = false;
+    app_.session().apply(cmd::Bounties{});
     title_ = add_title(q(money_reward_page_title()));
     auto* intro =
         new QLabel("接受悬赏会召唤悬赏敌人，击败它们获得工会点，可在冒险工会长按打开的商店中使用。", panel_);
