@@ -183,16 +183,18 @@ bool Player::draw_knowledge(const std::vector<std::string>& liked) {
     return took;
 }
 
-bool Player::buy_liked(const std::vector<std::string>& liked) {
-    // A run without a gold shop (level 1) shows none.
-    ShopPtr shop = run() ? shop_by_no(gold_shop_no) : nullptr;
+bool Player::buy_liked(const std::vector<std::string>& liked, cmd::ShopKind kind) {
+    // A run without the shop (the gold shop on level 1, the bounty shop below 噩梦) shows none.
+    const bool gold_shop = kind == cmd::ShopKind::gold;
+    ShopPtr shop = run() ? shop_by_no(gold_shop ? gold_shop_no : money_reward_shop_no) : nullptr;
     if (!shop) return false;
-    const auto gold = run()->gold();
-    const std::size_t pick = most_liked(affordable_details(*shop, gold), liked, 0);
+    auto purse = [this, gold_shop] { return gold_shop ? run()->gold() : run()->money_reward(); };
+    const auto before = purse();
+    const std::size_t pick = most_liked(affordable_details(*shop, before), liked, 0);
     if (pick == 0) return false;
-    act(cmd::Buy{cmd::ShopKind::gold, static_cast<std::int64_t>(pick)});
-    if (!run() || run()->gold() >= gold) return false;
-    ++result_.actions["buy"];
+    act(cmd::Buy{kind, static_cast<std::int64_t>(pick)});
+    if (!run() || purse() >= before) return false;
+    ++result_.actions[gold_shop ? "buy" : "bounty buy"];
     return true;
 }
 

@@ -100,8 +100,9 @@ class Player {
     // The knowledge screen: when the run holds the price its label shows, draws and
     // takes the offer naming the most liked word (the first offer when none does).
     bool draw_knowledge(const std::vector<std::string>& liked);
-    // The gold shop: buys the most liked card the gold pays. True when it bought.
-    bool buy_liked(const std::vector<std::string>& liked);
+    // The gold shop (or the bounty shop, with guild points): buys the most liked card
+    // the purse pays. True when it bought.
+    bool buy_liked(const std::vector<std::string>& liked, cmd::ShopKind kind = cmd::ShopKind::gold);
 
     // Shared moves of every bot.
     enum class Merge { never, when_short, always };

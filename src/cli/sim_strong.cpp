@@ -11,10 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "cli/sim_player.h"
 #include "core/run/order.h"
+#include "core/systems/edict.h"
 #include "core/systems/knowledge_options.h"
 
 namespace fief::sim {
@@ -36,6 +38,7 @@ enum Id : std::int64_t {
     stone_works = 10,
     warehouse = 11,
     clinic = 13,
+    mansion = 14,
     school = 15,
     barracks = 24,
     gold_land = 25,
@@ -63,6 +66,7 @@ const Kind& kind(std::int64_t id) {
         {clinic, {"医馆", {5, 5, 0, 0, 0}}},
         {school, {"学堂", {10, 0, 0, 0, 0}}},
         {barracks, {"军营", {0, 0, 0, 5, 5}}},
+        {mansion, {"领主府", {0, 0, 0, 5, 5}}},
         {food_street, {"美食街", {10, 10, 0, 0, 0}}},
         {workshop, {"工坊", {5, 5, 0, 0, 0}}},
         {catapult, {"投石机", {5, 15, 0, 0, 0}}},
@@ -102,6 +106,9 @@ struct Habits {
     double margin = 1.1;            // how much more than the stage's remaining power a finishing attack wants
     bool school = true;
     std::int64_t producer_share = 50;  // percent of the board's cells that producers may take
+    std::int64_t mansion = 0;          // the lord's mansion's level, built once edicts are unlocked
+    std::int64_t bounty_level = 0;     // the highest bounty level taken on (0: none)
+    int edict = 0;                     // the edict issued first when points allow (0: none)
 };
 
 Habits draw_habits(std::uint64_t seed, const std::string& only) {
@@ -128,6 +135,9 @@ Habits draw_habits(std::uint64_t seed, const std::string& only) {
     h.margin = 1.0 + static_cast<double>(pick(0, 20)) / 100.0;
     h.school = !rush && pick(0, 2) == 0;
     h.producer_share = rush ? pick(55, 65) : pick(60, 75);
+    h.edict = static_cast<int>(pick(0, 4));
+    h.mansion = pick(1, 2);
+    h.bounty_level = pick(0, 3);
     return h;
 }
 
@@ -158,7 +168,9 @@ class StrongBot : public Player {
         combine_cavalry();
         if (finished()) return;
         draw_knowledge();
+        issue_edicts();
         shop();
+        take_bounties();
         work_orders();
         answer_questions();
     }
@@ -689,8 +701,21 @@ class StrongBot : public Player {
                 }
             }
         }
-        // The processing plants eat wood and stone: they stand only while the barracks is missing.
-        if (count_of(barracks) > 0)
+        // Once an upgrade has unlocked the edicts, a lord's mansion issues them (and raises the life cap).
+        const bool edicts = r->editc && r->editc->edict_unlock && habits_.edict > 0;
+        const bool want_mansion = edicts && habits_.mansion > 0 && count_of(barracks) > 0 && count_of(mansion) == 0;
+        if (want_mansion) {
+            const std::int64_t need = 5 * (std::int64_t{1} << (habits_.mansion - 1));
+            if (r->advanced_wood() >= need && r->advanced_stone() >= need) {
+                if (want(b, mansion, habits_.mansion, true)) ++result_.actions["mansion"];
+            } else {
+                for (std::int64_t id : {timber_works, stone_works})
+                    if (count_of(id) == 0) want(b, id, 1, true);
+            }
+        }
+        // The processing plants eat wood and stone: they stand only while the barracks
+        // (and the mansion, when one is wanted) is missing.
+        if (count_of(barracks) > 0 && !want_mansion)
             for (const auto& p : board())
                 if (p.m->name == kind(timber_works).name || p.m->name == kind(stone_works).name)
                     demolish(p.c);
@@ -813,6 +838,47 @@ class StrongBot : public Player {
                                                     "战力成长",   "采石场资源", "伐木场资源",
                                                     "生命回复",   "战力恢复",   "生命上限"};
         Player::draw_knowledge(liked);
+    }
+
+    // Once an upgrade unlocks the edicts, the lord's mansion's screen issues them
+    // when its points pay: the liked one first, then the others by their use.
+    void issue_edicts() {
+        GameMainData* r = run();
+        if (!r || habits_.edict <= 0 || !r->editc || !r->editc->edict_unlock) return;
+        std::optional<Placed> mansion;
+        for (const auto& p : board())
+            if (p.m->name == "领主府") mansion = p;
+        if (!mansion) return;
+        const std::array<int, 4> order{habits_.edict, 2, 4, 3};
+        for (int k : order) {
+            if (finished() || !run()->editc) return;
+            const Edict& e = *run()->editc;
+            if (e.time_of(k) > 0 || !(e.edict_num > static_cast<double>(edict_cost(mansion->m->level)))) continue;
+            const double before = e.edict_num;
+            act(cmd::Edict{mansion->c, k});
+            if (run() && run()->editc && run()->editc->edict_num < before) ++result_.actions["edict"];
+        }
+    }
+
+    // With the adventurers' guild (噩梦 and up), a bounty card up to the habit's level
+    // is taken while the board is clear of enemies and has room for the summoned
+    // ones; their guild points buy in the bounty shop.
+    void take_bounties() {
+        GameMainData* r = run();
+        if (!r || habits_.bounty_level <= 0 || !r->one_only_dic.contains("冒险工会")) return;
+        static const std::vector<std::string> liked{"士兵战力", "战力成长", "生命回复", "生命上限",
+                                                    "战力恢复", "资源上限", "农田资源"};
+        buy_liked(liked, cmd::ShopKind::bounty);
+        if (r->bout() < 35 || !r->enemy_arr.empty()) return;
+        for (const auto& p : board())
+            if (p.m->is_enemy()) return;
+        for (std::size_t i = 0; i < r->money_reward_arr.size(); ++i) {
+            const auto& card = r->money_reward_arr[i];
+            if (!card || card->money_reward_level > habits_.bounty_level) continue;
+            if (free_cells() <= habits_.reserve + card->task_num_one) return;
+            if (act(cmd::Accept{static_cast<std::int64_t>(i + 1)}).ok && !refused()) ++result_.actions["bounty"];
+            return;
+        }
     }
 
     // Gold buys what grows the territory; a run without the shop shows none.

@@ -1,5 +1,6 @@
 // The simulator: a seed replays the same run, the batch does not depend on
-// how many threads play it, and the strong bot plays better than the simple one.
+// how many threads play it, the strong bot plays better than the simple one and
+// uses the bounties where they are open.
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -90,6 +91,24 @@ TEST(Simulator, TheStrongBotBeatsMoreStagesThanTheSimpleOne) {
     const std::int64_t simple = stages(sim::BotKind::simple);
     EXPECT_GE(strong, 3);
     EXPECT_GT(strong, simple);
+}
+
+// From 噩梦 on the adventurers' guild is open: the strong bot's bounty cards go
+// through the accept command, the summoned enemies fall, and their guild points
+// buy in the bounty shop.
+TEST(Simulator, TheStrongBotTakesBountiesAndSpendsTheirPoints) {
+    auto o = options(5);
+    o.record_commands = false;
+    o.runs = 8;
+    o.seed = 1;
+    o.jobs = 4;
+    std::int64_t taken = 0, bought = 0;
+    for (const auto& r : sim::play_runs(o, false)) {
+        if (auto it = r.actions.find("bounty"); it != r.actions.end()) taken += it->second;
+        if (auto it = r.actions.find("bounty buy"); it != r.actions.end()) bought += it->second;
+    }
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(bought, 0);
 }
 
 // The campaign's player climbs one level per win and, when told to, goes a level
