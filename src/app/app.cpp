@@ -2,13 +2,39 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QEvent>
 #include <QFontDatabase>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/app_window.h"
 #include "core/util/paths.h"
 
 namespace fief::app {
+
+namespace {
+// Sees the window's first paint and, once it is done, runs what waited for it.
+class FirstFrameWatch : public QObject {
+  public:
+    FirstFrameWatch(QWidget* window, std::function<void()> done) : window_(window), done_(std::move(done)) {
+        window_->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == window_ && e->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            window_->removeEventFilter(this);
+            // Queued: the frame is painted and flushed before the callbacks run.
+            QTimer::singleShot(0, this, [this] { done_(); });
+        }
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+    std::function<void()> done_;
+    bool seen_ = false;
+};
+}  // namespace
 
 App::App(AppConfig config)
     : config_(std::move(config)),
@@ -34,6 +60,15 @@ App::App(AppConfig config)
     music_.switch_BGM(
         QUrl::fromLocalFile(QString::fromStdString(asset("sounds/bgm.wav").string())).toString());
     services_->game.setScene(config_.first_scene);
+    // Finding the audio device can take longer than the whole start: the first frame never waits for it.
+    // Queued once more, so that whatever else waited for the frame goes first.
+    after_first_frame([this] { QTimer::singleShot(0, &music_, [this] { music_.open(); }); });
+    first_frame_watch_ = std::make_unique<FirstFrameWatch>(window_.get(), [this] {
+        first_frame_done_ = true;
+        auto waiting = std::move(first_frame_);
+        first_frame_.clear();
+        for (auto& f : waiting) f();
+    });
     state_watch_ = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
                                     [this](Qt::ApplicationState st) { on_application_state(st); });
     quit_watch_ = QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { save_now(); });
@@ -51,7 +86,15 @@ void App::on_application_state(Qt::ApplicationState state) {
     if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended) save_now();
 }
 
+void App::after_first_frame(std::function<void()> f) {
+    if (first_frame_done_)
+        f();
+    else
+        first_frame_.push_back(std::move(f));
+}
+
 App::~App() {
+    first_frame_watch_.reset();
     QObject::disconnect(state_watch_);
     QObject::disconnect(quit_watch_);
     // Screens refer to the services: they go first.

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <memory>
 #include <optional>
 
 #include <QMetaObject>
+#include <QObject>
 #include <Qt>
 
 #include "app/audio/music_manager.h"
@@ -63,6 +66,8 @@ class App {
     // Hidden or suspended (a phone's home key, a task switch): the process may be
     // ended without another word, so the run is written first.
     void on_application_state(Qt::ApplicationState state);
+    // Runs `f` once the window's first frame has been painted (audio opens then).
+    void after_first_frame(std::function<void()> f);
 
   private:
     AppConfig config_;
@@ -78,6 +83,9 @@ class App {
     std::unique_ptr<AppWindow> window_;
     RunSavePoints save_points_;
     QMetaObject::Connection state_watch_, quit_watch_;
+    std::vector<std::function<void()>> first_frame_;
+    std::unique_ptr<QObject> first_frame_watch_;
+    bool first_frame_done_ = false;
 };
 
 // The assets shipped with the program: in the installed content folder, else

@@ -1,5 +1,6 @@
 // The desktop stand-ins: the local store keeps what it is told across starts
 // and never writes over a file it could not read.
+#include <cmath>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <fstream>
@@ -67,14 +68,21 @@ void PlatformTest::achievements_view_names_levels() {
              std::string("leaderboard_level_x"));
 }
 
-// Audio on: the music player is made only while a device exists and the music
+// Audio on: nothing is made before open() (the first frame never waits for the
+// device); then the music player is made only while a device exists and the music
 // can be heard; muting drops it and raising the volume makes it again.
 void PlatformTest::music_runs_only_when_audible_on_a_device() {
     const bool device = !QMediaDevices::audioOutputs().isEmpty();
     MusicManager music(std::filesystem::path(FIEF_SOURCE_ASSETS_DIR) / "sounds", true, 0);
-    QVERIFY(!music.music_running());  // no track yet
     music.switch_BGM(QUrl::fromLocalFile(QStringLiteral(FIEF_SOURCE_ASSETS_DIR "/sounds/bgm.wav")).toString());
+    music.set_volume(MusicManager::SFX, 0.8);
+    music.play_sfx("merge");
+    QVERIFY(!music.opened());
+    QVERIFY(!music.music_running());
+    music.open();
+    // The track and the volumes chosen before opening hold.
     QCOMPARE(music.music_running(), device);
+    QVERIFY(std::abs(music.get_volume(MusicManager::SFX) - 0.8) < 1e-9);
     music.set_volume(MusicManager::BGM, 0);
     QVERIFY(!music.music_running());
     music.set_volume(MusicManager::BGM, 1);
@@ -85,6 +93,8 @@ void PlatformTest::music_runs_only_when_audible_on_a_device() {
     QCOMPARE(music.get_volume(MusicManager::BGM), 1.0);
 
     MusicManager quiet(std::filesystem::path(FIEF_SOURCE_ASSETS_DIR) / "sounds", false, 0);
+    quiet.open();
+    QVERIFY(!quiet.opened());
     quiet.switch_BGM(QStringLiteral("file:///nowhere.wav"));
     QVERIFY(!quiet.music_running());
 }
