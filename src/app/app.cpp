@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "app/app_window.h"
+#include "app/widgets/module_art.h"
 #include "core/util/paths.h"
 
 namespace fief::app {
@@ -55,6 +56,7 @@ App::App(AppConfig config)
     music_.set_volume(MusicManager::MASTER, v.master);
     music_.set_volume(MusicManager::SFX, v.sfx);
     music_.set_volume(MusicManager::BGM, v.bgm);
+    set_colour_safe_palette(services_->save_game_manager.prefs.colour_safe);
     shell_.attach(window_.get());
     ads_.set_host(window_.get());
     music_.switch_BGM(

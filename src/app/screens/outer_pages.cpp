@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "app/scale/ui_scale.h"
+#include "app/widgets/module_art.h"
 #include "app/screens/guide/guide_banner.h"
 #include "app/app_window.h"
 #include "core/catalog/item_manager.h"
@@ -361,6 +362,20 @@ SettingPage::SettingPage(App& app, QWidget* parent) : DimLayer(parent), app_(app
     sfx_ = make_volume_slider(app_, "SFX", panel_);
     lay->addWidget(sfx_);
     lay->addWidget(make_scale_row(app_, panel_));
+    // The palette: the cells' family tints and the status icons, applied at once and kept.
+    auto* palette = menu_button("", "paletteButton", panel_);
+    auto show_palette = [palette] {
+        palette->setText(colour_safe_palette() ? "🎨 配色：色弱友好" : "🎨 配色：标准");
+    };
+    show_palette();
+    lay->addWidget(palette);
+    connect(palette, &QPushButton::clicked, this, [this, show_palette] {
+        SaveGameManager& saves = app_.services().save_game_manager;
+        saves.prefs.colour_safe = !colour_safe_palette();
+        set_colour_safe_palette(saves.prefs.colour_safe);
+        saves.save_config();
+        show_palette();
+    });
     // Replays the first-run guide: at once in a run, else at the start of the next.
     auto* guide = menu_button("📘 新手引导", "guideReplayButton", panel_);
     lay->addWidget(guide);
