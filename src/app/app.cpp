@@ -117,24 +117,32 @@ std::filesystem::path default_assets_dir(const std::filesystem::path& executable
     return FIEF_SOURCE_ASSETS_DIR;
 }
 
-bool install_fonts() {
-    QStringList cjk = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
-    QString family;
-    for (const QString& want :
-         {QString("WenQuanYi Micro Hei"), QString("Noto Sans CJK SC"), QString("Noto Sans SC")})
-        if (cjk.contains(want)) {
-            family = want;
-            break;
-        }
-    if (family.isEmpty() && !cjk.isEmpty()) family = cjk.front();
-    QFont f = QApplication::font();
+QStringList ui_font_families() {
+    // WenQuanYi Micro Hei is the game's face: a clear sans-serif hei that covers all of
+    // GBK in 5 MB, required by the setup script and the package. Noto Sans CJK SC is what
+    // an Android phone has; then the other common faces of simplified Chinese, then
+    // whatever CJK face the system has, and colour emoji for the module pictures.
+    static const char* const wanted[] = {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Source Han Sans SC",
+                                         "Noto Sans SC", "Droid Sans Fallback", "Microsoft YaHei", "PingFang SC"};
+    const QStringList cjk = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
     QStringList families;
-    if (!family.isEmpty()) families << family;
-    families << "Noto Color Emoji";
-    f.setFamilies(families);
+    for (const char* w : wanted)
+        if (cjk.contains(w)) families << w;
+    for (const QString& f : cjk)
+        if (families.size() < 4 && !families.contains(f) && !QFontDatabase::isPrivateFamily(f)) families << f;
+    if (QFontDatabase::families().contains("Noto Color Emoji")) families << "Noto Color Emoji";
+    return families;
+}
+
+bool install_fonts() {
+    const QStringList families = ui_font_families();
+    QFont f = QApplication::font();
+    // Qt would fall back to a CJK face by itself, but a different one on each system:
+    // the list is set so that every machine draws the same face and never a box.
+    if (!families.isEmpty()) f.setFamilies(families);
     f.setPointSizeF(11);
     QApplication::setFont(f);
-    return !family.isEmpty();
+    return !families.isEmpty() && families.front() != "Noto Color Emoji";
 }
 
 void install_style(const std::filesystem::path& assets_dir) {

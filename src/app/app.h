@@ -11,6 +11,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QStringList>
 #include <Qt>
 
 #include "app/audio/music_manager.h"
@@ -91,7 +92,10 @@ class App {
 // The assets shipped with the program: in the installed content folder, else
 // beside the executable or a folder above it (the build folder), else the source tree.
 std::filesystem::path default_assets_dir(const std::filesystem::path& executable);
-// Sets the application font to a CJK family with colour emoji; false when no CJK font exists.
+// The application font's families, in order: the game's Chinese face, the fallbacks
+// that are present, colour emoji last.
+QStringList ui_font_families();
+// Sets the application font to those families; false when no CJK font exists.
 bool install_fonts();
 // Loads the game's style sheet.
 void install_style(const std::filesystem::path& assets_dir);

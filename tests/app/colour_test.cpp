@@ -1,7 +1,10 @@
 // Readable without colour: every status icon differs from every other in shape and
 // mark when drawn in grey, and the colour-blind-safe palette keeps the families
 // apart for the common kinds of colour blindness, switched live from the settings.
+// And never a box: the game's own face, with fallbacks that cover every text.
+#include <QFontDatabase>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -10,6 +13,7 @@
 #include "app/widgets/module_art.h"
 #include "app_fixture.h"
 #include "core/codex/encyclopedia.h"
+#include "core/modules/registry.h"
 #include "core/save/atomic_file.h"
 
 using namespace fief;
@@ -81,6 +85,7 @@ class ColourTest : public QObject {
     void every_status_has_its_own_shape_and_mark();
     void the_safe_palette_keeps_families_apart();
     void the_palette_switches_live_and_is_kept();
+    void every_game_text_has_a_face();
 };
 
 void ColourTest::every_status_has_its_own_shape_and_mark() {
@@ -167,6 +172,42 @@ void ColourTest::the_palette_switches_live_and_is_kept() {
     w.settle();
     QVERIFY(!colour_safe_palette());
     QCOMPARE(corner(), before);
+}
+
+// Every character of every module's name, type, descriptions and level table, of the
+// statuses, and of the module pictures, is in one of the application font's faces.
+void ColourTest::every_game_text_has_a_face() {
+    QVERIFY2(install_fonts(), "no CJK face on this machine (the setup script installs one)");
+    const QStringList families = QApplication::font().families();
+    if (QFontDatabase::families().contains("WenQuanYi Micro Hei"))
+        QCOMPARE(families.front(), QString("WenQuanYi Micro Hei"));
+    std::vector<QFontMetrics> faces;
+    for (const QString& f : families) faces.emplace_back(QFont(f));
+
+    AppWorld w;
+    QString text;
+    for (const CodexFamily& fam : codex_families())
+        for (const CodexEntry& e : fam.entries) {
+            text += QString::fromStdString(e.name + e.type + e.family + e.build_desc);
+            for (const std::string& c : e.columns) text += QString::fromStdString(c);
+            for (const CodexLevel& l : e.levels) {
+                text += QString::fromStdString(l.desc);
+                for (const std::string& v : l.values) text += QString::fromStdString(v);
+            }
+            if (ModulePtr m = module_registry().make(e.class_name)) text += module_picture(*m);
+        }
+    for (const CodexStatus& st : codex_statuses()) text += QString::fromStdString(st.name + st.bearer + st.meaning);
+    QVERIFY(text.size() > 1000);
+    std::set<char32_t> missing;
+    for (char32_t c : text.toUcs4()) {
+        // Joiners and variation selectors shape emoji and are drawn by none.
+        if (c < 0x20 || c == 0x200d || (c >= 0xfe00 && c <= 0xfe0f) || QChar::isSpace(c)) continue;
+        if (std::none_of(faces.begin(), faces.end(), [c](const QFontMetrics& fm) { return fm.inFontUcs4(c); }))
+            missing.insert(c);
+    }
+    QString list;
+    for (char32_t c : missing) list += QString::fromUcs4(&c, 1) + QString(" U+%1 ").arg(static_cast<uint>(c), 4, 16, QChar('0'));
+    QVERIFY2(missing.empty(), qPrintable("no face for: " + list));
 }
 
 QTEST_MAIN(ColourTest)

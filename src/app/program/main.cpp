@@ -52,6 +52,7 @@ void run_smoke_check(fief::app::App& app) {
                   << "data: " << c.data_dir.string() << "\nassets: " << c.assets_dir.string()
                   << "\nuser: " << c.user_dir.string()
                   << "\nid: " << QGuiApplication::desktopFileName().toStdString()
+                  << "\nfont: " << QApplication::font().families().join(", ").toStdString()
                   << "\nicon: " << icon_sizes.join(' ').toStdString() << std::endl;
         QApplication::exit(home && errors.empty() ? 0 : 1);
     });
