@@ -14,6 +14,7 @@
 #include "app/screens/guide/guide_banner.h"
 #include "app/app_window.h"
 #include "app/frame_driver.h"
+#include "app/scale/ui_scale.h"
 #include "app/widgets/cell_view.h"
 #include "app/widgets/game_top.h"
 #include "core/game/main_controller.h"
@@ -196,7 +197,7 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
 
     board_ = new BoardArea(this);
     board_->setObjectName("boardArea");
-    board_->setMinimumHeight(200);
+    scaled_limit(board_, UiLimit::min_height, 200);
     board_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     lay->addWidget(board_, 1);
 
@@ -227,13 +228,13 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
 
     auto* action_row = new QHBoxLayout;
     sell_ = new SellZone(app_, this);
-    sell_->setMinimumHeight(56);
+    scaled_limit(sell_, UiLimit::min_height, 56);
     action_row->addWidget(sell_, 2);
     undo_ = bar_button("↶ 撤销", "undoButton", this);
-    undo_->setMinimumHeight(56);
+    scaled_limit(undo_, UiLimit::min_height, 56);
     action_row->addWidget(undo_, 1);
     next_bout_ = bar_button("下一回合 ▶", "nextBoutButton", this);
-    next_bout_->setMinimumHeight(56);
+    scaled_limit(next_bout_, UiLimit::min_height, 56);
     action_row->addWidget(next_bout_, 3);
     lay->addLayout(action_row);
 
@@ -335,6 +336,10 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
 }
 
 MainPage::~MainPage() = default;
+
+QWidget* MainPage::board_widget() const {
+    return board_;
+}
 
 void MainPage::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
@@ -534,7 +539,7 @@ ThreatPage::ThreatPage(App&, QWidget* parent) : DimLayer(parent) {
     auto* panel = new QWidget(this);
     panel->setObjectName("settingsPanel");
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setFixedWidth(280);
+    scaled_fixed_width(panel, 280);
     auto* lay = new QVBoxLayout(panel);
     auto* title = new QLabel("⚠️ 威胁", panel);
     title->setObjectName("pageTitle");

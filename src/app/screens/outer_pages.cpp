@@ -32,7 +32,7 @@ QPushButton* menu_button(const QString& text, const char* name, QWidget* parent)
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumHeight(52);
+    scaled_limit(b, UiLimit::min_height, 52);
     return b;
 }
 
@@ -335,7 +335,7 @@ QSlider* make_volume_slider(App& app, const std::string& bus, QWidget* parent) {
     const int index = std::max(0, MusicManager::bus_index(bus));
     s->setValue(static_cast<int>(std::lround(app.music().get_volume(index) * 100)));
     // The style's handle stands 7 px above and below its 8 px groove: room for all of it.
-    s->setMinimumHeight(30);
+    scaled_limit(s, UiLimit::min_height, 30);
     QObject::connect(s, &QSlider::valueChanged, s, [&app, index](int v) {
         app.music().set_volume(index, v / 100.0);
         store_volumes(app.services().save_game_manager, app.music());
@@ -440,7 +440,7 @@ AchievementsPage::AchievementsPage(App& app, QWidget* parent) : DimLayer(parent)
     auto* panel = new QWidget(this);
     panel->setObjectName("settingsPanel");
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setFixedWidth(320);
+    scaled_fixed_width(panel, 320);
     auto* lay = new QVBoxLayout(panel);
     auto* title = new QLabel("🏆 成就与纪录", panel);
     title->setObjectName("pageTitle");

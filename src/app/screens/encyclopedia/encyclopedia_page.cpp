@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/scale/ui_scale.h"
 #include "app/widgets/module_art.h"
 #include "app/widgets/ui_text.h"
 #include "core/game/services.h"
@@ -95,7 +96,7 @@ CodexCard::CodexCard(const CodexEntry& entry, QWidget* parent) : QWidget(parent)
     auto* head = new QHBoxLayout;
     auto* art = new QLabel(this);
     art->setObjectName("codexArt");
-    art->setFixedSize(44, 44);
+    scaled_fixed_size(art, 44, 44);
     art->setAlignment(Qt::AlignCenter);
     ModulePtr m = module_registry().make(entry.class_name);
     const QColor tint = m ? family_tint(*m) : QColor(0x44, 0x44, 0x44);
@@ -315,8 +316,8 @@ void EncyclopediaPage::search(const QString& text) {
 
 void EncyclopediaPage::resizeEvent(QResizeEvent* e) {
     PageFrame::resizeEvent(e);
-    area_->setFixedHeight(std::max(200, height() - 300));
-    panel_->setFixedWidth(std::max(240, std::min(640, width() - 20)));
+    area_->setFixedHeight(std::max(ui_px(200), height() - ui_px(300)));
+    panel_->setFixedWidth(std::max(ui_px(240), std::min(ui_px(640), width() - 20)));
 }
 
 }  // namespace fief::app
