@@ -21,6 +21,7 @@ class PlatformTest : public QObject {
     void damaged_store_file_is_kept_aside();
     void achievements_view_names_levels();
     void music_runs_only_when_audible_on_a_device();
+    void audio_opens_after_the_first_frame();
 };
 
 void PlatformTest::store_keeps_achievements_and_best_clears() {
@@ -97,6 +98,33 @@ void PlatformTest::music_runs_only_when_audible_on_a_device() {
     QVERIFY(!quiet.opened());
     quiet.switch_BGM(QStringLiteral("file:///nowhere.wav"));
     QVERIFY(!quiet.music_running());
+}
+
+// With sound on, the window is made and painted before anything touches the audio
+// backend; the audio opens on the turn of the event loop after that first frame.
+void PlatformTest::audio_opens_after_the_first_frame() {
+    TempDir user;
+    AppConfig cfg;
+    cfg.data_dir = env_dir("FIEF_DATA_DIR", FIEF_SOURCE_DATA_DIR);
+    cfg.assets_dir = env_dir("FIEF_ASSETS_DIR", FIEF_SOURCE_ASSETS_DIR);
+    cfg.user_dir = user.path;
+    cfg.audio = true;
+    cfg.manual_frames = true;
+    cfg.first_scene = "home/home";
+    App app(cfg);
+    app.services().error_log.echo = false;
+    bool painted_first = false;
+    app.after_first_frame([&] { painted_first = !app.music().opened(); });
+    QCoreApplication::processEvents();
+    QVERIFY2(!app.music().opened(), "audio opened before the window was shown");
+    app.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.window()));
+    for (int i = 0; i < 5 && !app.music().opened(); ++i) QCoreApplication::processEvents();
+    QVERIFY(painted_first);
+    QVERIFY(app.music().opened());
+    // Without a device nothing plays and nothing breaks.
+    if (QMediaDevices::audioOutputs().isEmpty()) QVERIFY(!app.music().music_running());
+    app.music().play_sfx("merge");
 }
 
 QTEST_MAIN(PlatformTest)
