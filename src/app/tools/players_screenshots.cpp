@@ -175,6 +175,9 @@ int main(int argc, char** argv) {
     // chosen (which that window has no room for), and a 720 × 1280 window at 200 %.
     fief::start_run(nullptr);
     settle(app);
+    // The start's notices would have gone by the time a player looks.
+    for (auto* box : w.findChildren<fief::app::ErrorBox*>()) box->expire();
+    settle(app);
     for (auto [width, height, scale, name] :
          {std::tuple{360, 640, 1.0, "players_main_360x640"}, std::tuple{360, 640, 2.0, "players_main_360x640_200"},
           std::tuple{720, 1280, 2.0, "players_main_720x1280_200"}}) {
