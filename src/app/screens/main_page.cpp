@@ -1,5 +1,6 @@
 #include "app/screens/main_page.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include "app/scale/ui_scale.h"
 #include "app/widgets/cell_view.h"
 #include "app/widgets/game_top.h"
+#include "app/widgets/module_art.h"
 #include "core/game/main_controller.h"
 #include "core/modules/module.h"
 #include "core/systems/screen_queries.h"
@@ -576,7 +578,7 @@ std::string MainPage::attributes_text(const GameMainData& r) {
 }
 
 QString MainPage::help_text() {
-    return QString::fromUtf8(
+    QString text = QString::fromUtf8(
         "<b>游戏规则</b><br>"
         "1. 你是一片小小领地的领主：建造建筑、招募部队，抵御一波又一波的入侵。<br>"
         "2. 把一个模块拖到同名同级的模块上，两者合成为高一级的模块；拖到其他模块上则交换位置。<br>"
@@ -609,6 +611,13 @@ QString MainPage::help_text() {
         "吸血：击杀敌人后回复造成伤害一半的战力。<br>"
         "封印：攻击前清除敌人的全部词条。<br>"
         "锁定：可以攻击隐形的敌人。");
+    // Each status of the glossary with the icon its cells show.
+    const int px = QFontMetrics(QApplication::font()).height();
+    for (const char* name : {"防御", "隐形", "闪烁", "圣盾", "飞行", "重生", "飓风", "毒素", "吸血", "封印", "锁定"}) {
+        const QString line = QString("<br>%1：").arg(QString::fromUtf8(name));
+        text.replace(line, "<br>" + status_icon_html(ToolManager::get_icon(name), px) + " " + line.mid(4));
+    }
+    return text;
 }
 
 }  // namespace fief::app

@@ -1,6 +1,7 @@
 #include "app/widgets/module_art.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -79,6 +80,17 @@ QColor safe_family_tint(const Module& m) {
     return QColor(0x44, 0x44, 0x44);
 }
 }  // namespace
+
+QString status_icon_html(const std::string& icon, int px) {
+    if (!status_look(icon)) return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    status_pixmap(icon, px, 2).toImage().save(&buffer, "PNG");
+    return QString("<img src='data:image/png;base64,%1' width='%2' height='%2' style='vertical-align:middle'>")
+        .arg(QString::fromLatin1(png.toBase64()))
+        .arg(px);
+}
 
 bool colour_safe_palette() {
     return qApp && qApp->property(palette_key).toBool();

@@ -39,6 +39,9 @@ void paint_status_icon(QPainter& p, const QRectF& box, const std::string& icon);
 // The icon as a picture `px` logical pixels wide, for labels.
 QPixmap status_pixmap(const std::string& icon, int px, double device_ratio = 1);
 
+// The icon as an inline image for rich text, `px` high (drawn at twice that for sharp edges).
+QString status_icon_html(const std::string& icon, int px);
+
 // The colour-blind-safe palette (Okabe and Ito's eight colours) in place of the
 // standard family tints and status colours. Kept on the application like the UI scale.
 bool colour_safe_palette();
