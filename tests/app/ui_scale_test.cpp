@@ -109,8 +109,19 @@ void UiScaleTest::sizes_set_in_code_follow_the_scale() {
     w.settle();
     const int button = main->next_bout_button()->minimumHeight();
     const int board = main->board_widget() ? main->board_widget()->minimumHeight() : 0;
+    // A module's description, whose text the panel fits to its lines.
+    w.tap(w.view(0, 0));
+    w.settle();
+    QVERIFY(main->desc_label()->isVisible());
+    const int desc_height = main->desc_label()->height();
+    const int desc_px = QFontInfo(main->desc_label()->font()).pixelSize();
     apply_ui_scale(*w.app, 2, false);
     w.settle();
+    QVERIFY2(main->desc_label()->height() >= desc_height * 3 / 2,
+             qPrintable(QString("%1 -> %2").arg(desc_height).arg(main->desc_label()->height())));
+    // The text grows too, as far as the panel's lines let it (a long one is fitted down).
+    QVERIFY2(QFontInfo(main->desc_label()->font()).pixelSize() > desc_px,
+             qPrintable(QString("%1 -> %2").arg(desc_px).arg(QFontInfo(main->desc_label()->font()).pixelSize())));
     QCOMPARE(main->next_bout_button()->minimumHeight(), 2 * button);
     if (main->board_widget()) QCOMPARE(main->board_widget()->minimumHeight(), 2 * board);
     QCOMPARE(ui_px(44), 88);

@@ -68,6 +68,7 @@ class FitLabel : public QLabel {
     }
     // The panel's height in lines of the style sheet's font.
     void set_lines(int lines) {
+        lines_ = lines;
         if (!settled_) {
             ensurePolished();
             base_ = font();
@@ -83,6 +84,19 @@ class FitLabel : public QLabel {
         QLabel::resizeEvent(e);
         fit();
     }
+    // A new UI scale brings a new application font or style sheet: the panel takes
+    // its base size from them again (the fitted font set here would keep the old one).
+    void changeEvent(QEvent* e) override {
+        QLabel::changeEvent(e);
+        const auto t = e->type();
+        if (fitting_ || !settled_ || lines_ == 0) return;
+        if (t != QEvent::ApplicationFontChange && t != QEvent::StyleChange) return;
+        settled_ = false;
+        fitting_ = true;
+        setFont(QFont());
+        fitting_ = false;
+        set_lines(lines_);
+    }
 
   private:
     void fit() {
@@ -97,10 +111,16 @@ class FitLabel : public QLabel {
                                                             Qt::TextWordWrap | alignment(), text());
             if (need.height() <= area.height()) break;
         }
-        if (f != font()) setFont(f);
+        if (f != font()) {
+            fitting_ = true;
+            setFont(f);
+            fitting_ = false;
+        }
     }
     QFont base_;
     bool settled_ = false;
+    bool fitting_ = false;
+    int lines_ = 0;
 };
 
 QPushButton* bar_button(const QString& text, const char* name, QWidget* parent) {
