@@ -45,7 +45,7 @@ class StatusIconLabel : public QWidget {
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
     QSize sizeHint() const override {
-        const int h = fontMetrics().height() * 5 / 4;
+        const int h = fontMetrics().height() * 11 / 10;
         return {h, h};
     }
     // Placed at the first line of the row it sits in, whose indent leaves it room.
@@ -58,7 +58,8 @@ class StatusIconLabel : public QWidget {
             row->setIndent(size.width() + 6);
             const QMargins m = row->contentsMargins();
             const int line = row->fontMetrics().height();
-            setGeometry(m.left() + 2, m.top() + std::max(0, (line - size.height()) / 2) + 2, size.width(), size.height());
+            // Centred on the first line; the row's margins take the little it is taller.
+            setGeometry(m.left() + 2, std::max(0, m.top() + (line - size.height()) / 2), size.width(), size.height());
         }
         return false;
     }
