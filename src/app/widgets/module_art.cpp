@@ -115,25 +115,6 @@ QColor family_tint(const Module& m) {
     return QColor(0x44, 0x44, 0x44);
 }
 
-QString status_glyph(const std::string& icon) {
-    static const std::array<std::pair<const char*, const char*>, 11> glyphs{{
-        {"BLUE_DUN", "🛡️"},
-        {"YINXIN", "👻"},
-        {"SHANSHUO", "✨"},
-        {"YELLO_DUN", "🔰"},
-        {"CHIBANG_WITER", "🕊️"},
-        {"THREAT", "♻️"},
-        {"FENG", "🌪️"},
-        {"WEIXIE", "☠️"},
-        {"WAIJIAO", "🩸"},
-        {"KILL", "⛓️"},
-        {"SUODING", "🎯"},
-    }};
-    for (const auto& [name, g] : glyphs)
-        if (icon == name) return QString::fromUtf8(g);
-    return {};
-}
-
 namespace {
 struct StatusRow {
     const char* icon;

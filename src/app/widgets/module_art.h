@@ -19,8 +19,6 @@ namespace fief::app {
 QString module_picture(const Module& m);
 // The background of a cell holding the module, in the palette in force.
 QColor family_tint(const Module& m);
-// The glyph of a status icon name ("BLUE_DUN"); empty for an unknown one.
-QString status_glyph(const std::string& icon);
 
 // Every status icon is a shape of its own with the status's first character on it,
 // so that no two are told apart by colour alone.
