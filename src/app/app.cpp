@@ -1,8 +1,8 @@
 #include "app/app.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QEvent>
+#include <QFile>
 #include <QFontDatabase>
 #include <QTimer>
 #include <QUrl>
@@ -122,8 +122,9 @@ QStringList ui_font_families() {
     // GBK in 5 MB, required by the setup script and the package. Noto Sans CJK SC is what
     // an Android phone has; then the other common faces of simplified Chinese, then
     // whatever CJK face the system has, and colour emoji for the module pictures.
-    static const char* const wanted[] = {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Source Han Sans SC",
-                                         "Noto Sans SC", "Droid Sans Fallback", "Microsoft YaHei", "PingFang SC"};
+    static const char* const wanted[] = {"WenQuanYi Micro Hei", "Noto Sans CJK SC",    "Source Han Sans SC",
+                                         "Noto Sans SC",        "Droid Sans Fallback", "Microsoft YaHei",
+                                         "PingFang SC"};
     const QStringList cjk = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
     QStringList families;
     for (const char* w : wanted)

@@ -3,16 +3,15 @@
 // app test, with audio off, a manual clock and manual frames.
 #pragma once
 
-#include <filesystem>
-#include <functional>
-#include <vector>
-#include <memory>
-#include <optional>
-
 #include <QMetaObject>
 #include <QObject>
 #include <QStringList>
 #include <Qt>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/audio/music_manager.h"
 #include "app/frame_driver.h"

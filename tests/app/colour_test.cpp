@@ -112,10 +112,11 @@ void ColourTest::every_status_has_its_own_shape_and_mark() {
         for (const std::string& n : names) icons.push_back(grey_icon(n, 24));
         for (std::size_t i = 0; i < icons.size(); ++i)
             for (std::size_t j = i + 1; j < icons.size(); ++j)
-                QVERIFY2(differing(icons[i], icons[j]) > 0.08,
-                         qPrintable(QString("%1 and %2 look alike in grey (%3)")
-                                        .arg(QString::fromStdString(names[i]), QString::fromStdString(names[j]))
-                                        .arg(differing(icons[i], icons[j]))));
+                QVERIFY2(
+                    differing(icons[i], icons[j]) > 0.08,
+                    qPrintable(QString("%1 and %2 look alike in grey (%3)")
+                                   .arg(QString::fromStdString(names[i]), QString::fromStdString(names[j]))
+                                   .arg(differing(icons[i], icons[j]))));
     }
     set_colour_safe_palette(false);
 }
@@ -128,7 +129,8 @@ void ColourTest::the_safe_palette_keeps_families_apart() {
         for (std::size_t i = 0; i < std::size(types); ++i)
             for (std::size_t j = i + 1; j < std::size(types); ++j)
                 for (bool protan : {false, true})
-                    least = std::min(least, apart(family_tint(*of_type(types[i])), family_tint(*of_type(types[j])), protan));
+                    least = std::min(least, apart(family_tint(*of_type(types[i])),
+                                                  family_tint(*of_type(types[j])), protan));
         return least;
     };
     const double standard = worst(false), safe = worst(true);
@@ -162,7 +164,8 @@ void ColourTest::the_palette_switches_live_and_is_kept() {
     QVERIFY(colour_safe_palette());
     QCOMPARE(button->text(), QString("🎨 配色：色弱友好"));
     QVERIFY2(corner() != before, "the cell kept its old tint");
-    QVERIFY(read_file(w.s().save_game_manager.config_path()).value_or("").find("ColourSafe=1") != std::string::npos);
+    QVERIFY(read_file(w.s().save_game_manager.config_path()).value_or("").find("ColourSafe=1") !=
+            std::string::npos);
     {
         AppWorld again("home/home", w.temp.path);
         QVERIFY(colour_safe_palette());
@@ -196,17 +199,20 @@ void ColourTest::every_game_text_has_a_face() {
             }
             if (ModulePtr m = module_registry().make(e.class_name)) text += module_picture(*m);
         }
-    for (const CodexStatus& st : codex_statuses()) text += QString::fromStdString(st.name + st.bearer + st.meaning);
+    for (const CodexStatus& st : codex_statuses())
+        text += QString::fromStdString(st.name + st.bearer + st.meaning);
     QVERIFY(text.size() > 1000);
     std::set<char32_t> missing;
     for (char32_t c : text.toUcs4()) {
         // Joiners and variation selectors shape emoji and are drawn by none.
         if (c < 0x20 || c == 0x200d || (c >= 0xfe00 && c <= 0xfe0f) || QChar::isSpace(c)) continue;
-        if (std::none_of(faces.begin(), faces.end(), [c](const QFontMetrics& fm) { return fm.inFontUcs4(c); }))
+        if (std::none_of(faces.begin(), faces.end(),
+                         [c](const QFontMetrics& fm) { return fm.inFontUcs4(c); }))
             missing.insert(c);
     }
     QString list;
-    for (char32_t c : missing) list += QString::fromUcs4(&c, 1) + QString(" U+%1 ").arg(static_cast<uint>(c), 4, 16, QChar('0'));
+    for (char32_t c : missing)
+        list += QString::fromUcs4(&c, 1) + QString(" U+%1 ").arg(static_cast<uint>(c), 4, 16, QChar('0'));
     QVERIFY2(missing.empty(), qPrintable("no face for: " + list));
 }
 

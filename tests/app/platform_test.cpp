@@ -1,12 +1,11 @@
 // The desktop stand-ins: the local store keeps what it is told across starts
 // and never writes over a file it could not read.
-#include <cmath>
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <cmath>
 #include <fstream>
 
 #include "app/audio/music_manager.h"
-
 #include "app/screens/outer_pages.h"
 #include "app_fixture.h"
 

@@ -15,8 +15,8 @@
 #include "app_fixture.h"
 #include "core/ports/recording_shell.h"
 #include "core/save/atomic_file.h"
-#include "core/save/save_game_manager.h"
 #include "core/save/json_fields.h"
+#include "core/save/save_game_manager.h"
 #include "core/save/save_records.h"
 #include "core/turn/bout_cycle.h"
 
@@ -287,7 +287,8 @@ int background_child(int argc, char** argv, const std::filesystem::path& user) {
             break;
         }
     Game& game = s.game;
-    game.restore_meta(game.gemstone() + 9, game.intensify_id_dic(), game.spectacle_id_dic(), game.need_save_dic());
+    game.restore_meta(game.gemstone() + 9, game.intensify_id_dic(), game.spectacle_id_dic(),
+                      game.need_save_dic());
     s.save_game_manager.prefs.ui_scale = 1.5;
     std::ofstream(user / "expected") << game.gemstone() << "\n" << run_record(run) << "\n";
     std::cout << "ready" << std::endl;
@@ -341,11 +342,13 @@ void SaveTest::a_run_resumes_exactly_after_a_kill_in_the_background() {
     QCOMPARE(again.s().save_game_manager.prefs.ui_scale, 1.5);
     QVERIFY(again.s().save_game_manager.load_game());
     again.settle();
-    QCOMPARE(QString::fromStdString(run_record(*again.s().game.game_main_data)), QString::fromStdString(record));
+    QCOMPARE(QString::fromStdString(run_record(*again.s().game.game_main_data)),
+             QString::fromStdString(record));
 }
 
 int main(int argc, char** argv) {
-    if (const char* dir = std::getenv("FIEF_BACKGROUND_CHILD"); dir && *dir) return background_child(argc, argv, dir);
+    if (const char* dir = std::getenv("FIEF_BACKGROUND_CHILD"); dir && *dir)
+        return background_child(argc, argv, dir);
     QApplication app(argc, argv);
     SaveTest test;
     return QTest::qExec(&test, argc, argv);

@@ -120,8 +120,9 @@ void UiScaleTest::sizes_set_in_code_follow_the_scale() {
     QVERIFY2(main->desc_label()->height() >= desc_height * 3 / 2,
              qPrintable(QString("%1 -> %2").arg(desc_height).arg(main->desc_label()->height())));
     // The text grows too, as far as the panel's lines let it (a long one is fitted down).
-    QVERIFY2(QFontInfo(main->desc_label()->font()).pixelSize() > desc_px,
-             qPrintable(QString("%1 -> %2").arg(desc_px).arg(QFontInfo(main->desc_label()->font()).pixelSize())));
+    QVERIFY2(
+        QFontInfo(main->desc_label()->font()).pixelSize() > desc_px,
+        qPrintable(QString("%1 -> %2").arg(desc_px).arg(QFontInfo(main->desc_label()->font()).pixelSize())));
     QCOMPARE(main->next_bout_button()->minimumHeight(), 2 * button);
     if (main->board_widget()) QCOMPARE(main->board_widget()->minimumHeight(), 2 * board);
     QCOMPARE(ui_px(44), 88);

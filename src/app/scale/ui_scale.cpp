@@ -37,11 +37,21 @@ constexpr const char* limit_keys[] = {"fiefBaseFixedWidth", "fiefBaseFixedHeight
 
 void set_limit(QWidget* w, UiLimit what, int px) {
     switch (what) {
-        case UiLimit::fixed_width: w->setFixedWidth(px); break;
-        case UiLimit::fixed_height: w->setFixedHeight(px); break;
-        case UiLimit::min_width: w->setMinimumWidth(px); break;
-        case UiLimit::min_height: w->setMinimumHeight(px); break;
-        case UiLimit::max_width: w->setMaximumWidth(px); break;
+        case UiLimit::fixed_width:
+            w->setFixedWidth(px);
+            break;
+        case UiLimit::fixed_height:
+            w->setFixedHeight(px);
+            break;
+        case UiLimit::min_width:
+            w->setMinimumWidth(px);
+            break;
+        case UiLimit::min_height:
+            w->setMinimumHeight(px);
+            break;
+        case UiLimit::max_width:
+            w->setMaximumWidth(px);
+            break;
     }
 }
 

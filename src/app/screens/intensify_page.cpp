@@ -1,5 +1,4 @@
 #include "app/screens/intensify_page.h"
-#include "app/widgets/ui_text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,6 +12,7 @@
 
 #include "app/app.h"
 #include "app/scale/ui_scale.h"
+#include "app/widgets/ui_text.h"
 
 namespace fief::app {
 

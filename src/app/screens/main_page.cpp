@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
-#include "app/screens/guide/guide_banner.h"
 #include "app/app_window.h"
 #include "app/frame_driver.h"
 #include "app/scale/ui_scale.h"
+#include "app/screens/guide/guide_banner.h"
 #include "app/widgets/cell_view.h"
 #include "app/widgets/game_top.h"
 #include "app/widgets/module_art.h"
@@ -633,7 +633,8 @@ QString MainPage::help_text() {
         "锁定：可以攻击隐形的敌人。");
     // Each status of the glossary with the icon its cells show.
     const int px = QFontMetrics(QApplication::font()).height();
-    for (const char* name : {"防御", "隐形", "闪烁", "圣盾", "飞行", "重生", "飓风", "毒素", "吸血", "封印", "锁定"}) {
+    for (const char* name :
+         {"防御", "隐形", "闪烁", "圣盾", "飞行", "重生", "飓风", "毒素", "吸血", "封印", "锁定"}) {
         const QString line = QString("<br>%1：").arg(QString::fromUtf8(name));
         text.replace(line, "<br>" + status_icon_html(ToolManager::get_icon(name), px) + " " + line.mid(4));
     }

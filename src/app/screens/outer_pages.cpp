@@ -12,10 +12,10 @@
 #include <tuple>
 
 #include "app/app.h"
-#include "app/scale/ui_scale.h"
-#include "app/widgets/module_art.h"
-#include "app/screens/guide/guide_banner.h"
 #include "app/app_window.h"
+#include "app/scale/ui_scale.h"
+#include "app/screens/guide/guide_banner.h"
+#include "app/widgets/module_art.h"
 #include "core/catalog/item_manager.h"
 #include "core/game/main_controller.h"
 #include "core/systems/end_of_run.h"

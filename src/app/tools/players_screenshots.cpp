@@ -11,11 +11,11 @@
 
 #include "app/app.h"
 #include "app/app_window.h"
-#include "app/screens/encyclopedia/encyclopedia_page.h"
+#include "app/platform/overlays.h"
 #include "app/scale/ui_scale.h"
+#include "app/screens/encyclopedia/encyclopedia_page.h"
 #include "app/screens/guide/guide_banner.h"
 #include "app/screens/history/history_page.h"
-#include "app/platform/overlays.h"
 #include "app/tools/shot_kit.h"
 #include "app/widgets/module_art.h"
 #include "core/guide/hints.h"
@@ -116,10 +116,14 @@ int main(int argc, char** argv) {
             if (c->data) s.tool_manager.del_data(c);
         run->one_only_dic.clear();
         const std::vector<std::pair<const char*, std::vector<std::string>>> cells{
-            {"ENo1", {"防御", "圣盾", "重生"}}, {"ENo2", {"隐形", "飞行", "闪烁", "毒素"}},
-            {"SNo1", {"吸血", "封印", "锁定"}}, {"SNo2", {"毒素", "飓风"}},
-            {"ENo3", {"飞行"}},                  {"PNo1", {}},
-            {"SNo3", {"锁定"}},                  {"ENo4", {"圣盾", "防御"}},
+            {"ENo1", {"防御", "圣盾", "重生"}},
+            {"ENo2", {"隐形", "飞行", "闪烁", "毒素"}},
+            {"SNo1", {"吸血", "封印", "锁定"}},
+            {"SNo2", {"毒素", "飓风"}},
+            {"ENo3", {"飞行"}},
+            {"PNo1", {}},
+            {"SNo3", {"锁定"}},
+            {"ENo4", {"圣盾", "防御"}},
         };
         std::int64_t i = 0;
         for (const auto& [cls, statuses] : cells) {

@@ -328,8 +328,9 @@ void CellView::paintEvent(QPaintEvent*) {
     for (const QString& name : look_.icons) {
         const std::string key = name.toStdString();
         if (!status_look(key)) continue;
-        const QRectF box = shown < 3 ? QRectF(s * 0.97 - icon, s * 0.03 + shown * (icon + s * 0.01), icon, icon)
-                                     : QRectF(s * 0.03, s * 0.22, icon, icon);
+        const QRectF box = shown < 3
+                               ? QRectF(s * 0.97 - icon, s * 0.03 + shown * (icon + s * 0.01), icon, icon)
+                               : QRectF(s * 0.03, s * 0.22, icon, icon);
         paint_status_icon(p, box, key);
         ++shown;
     }

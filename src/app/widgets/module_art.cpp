@@ -70,13 +70,13 @@ QColor safe(int rgb, int darker = 100) {
 // keeps at least 4.5:1 on all of them.
 QColor safe_family_tint(const Module& m) {
     const std::string& t = m.type;
-    if (m.is_enemy() || t == "敌人") return safe(0xd55e00, 310);      // vermilion
-    if (m.is_soldier() || t == "部队") return safe(0x0072b2, 120);    // blue
-    if (t == "建筑") return safe(0x009e73, 130);                      // bluish green
-    if (t == "资源") return safe(0xe69f00, 150);                      // orange
+    if (m.is_enemy() || t == "敌人") return safe(0xd55e00, 310);    // vermilion
+    if (m.is_soldier() || t == "部队") return safe(0x0072b2, 120);  // blue
+    if (t == "建筑") return safe(0x009e73, 130);                    // bluish green
+    if (t == "资源") return safe(0xe69f00, 150);                    // orange
     if (t == "装备" || t == "战斗器械" || m.is_equipment()) return QColor(0x55, 0x55, 0x55);
-    if (t == "珍贵资源") return safe(0xf0e442, 270);                  // yellow
-    if (t == "杂物") return safe(0xcc79a7, 230);                      // reddish purple
+    if (t == "珍贵资源") return safe(0xf0e442, 270);  // yellow
+    if (t == "杂物") return safe(0xcc79a7, 230);      // reddish purple
     return QColor(0x44, 0x44, 0x44);
 }
 }  // namespace
@@ -87,7 +87,8 @@ QString status_icon_html(const std::string& icon, int px) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     status_pixmap(icon, px, 2).toImage().save(&buffer, "PNG");
-    return QString("<img src='data:image/png;base64,%1' width='%2' height='%2' style='vertical-align:middle'>")
+    return QString(
+               "<img src='data:image/png;base64,%1' width='%2' height='%2' style='vertical-align:middle'>")
         .arg(QString::fromLatin1(png.toBase64()))
         .arg(px);
 }
@@ -161,7 +162,9 @@ QPainterPath shape_path(StatusShape shape, const QRectF& b) {
             path.quadTo(b.left() + r * 0.2, b.bottom() - r * 0.3, b.left() + r * 0.15, c.y());
             path.closeSubpath();
             break;
-        case StatusShape::ring: path.addEllipse(c, r * 0.92, r * 0.92); break;
+        case StatusShape::ring:
+            path.addEllipse(c, r * 0.92, r * 0.92);
+            break;
         case StatusShape::cross: {
             const double a = r * 0.42;
             path.addRect(QRectF(c.x() - a, b.top(), 2 * a, b.height()));
@@ -181,7 +184,10 @@ QPainterPath shape_path(StatusShape shape, const QRectF& b) {
             path.closeSubpath();
             break;
         }
-        case StatusShape::hexagon: path.addPolygon(regular(c, r, 6, 0)); path.closeSubpath(); break;
+        case StatusShape::hexagon:
+            path.addPolygon(regular(c, r, 6, 0));
+            path.closeSubpath();
+            break;
         case StatusShape::triangle_up:
             path.addPolygon(regular(QPointF(c.x(), c.y() + r * 0.18), r * 1.05, 3, -std::numbers::pi / 2));
             path.closeSubpath();
@@ -190,15 +196,24 @@ QPainterPath shape_path(StatusShape shape, const QRectF& b) {
             path.addPolygon(regular(QPointF(c.x(), c.y() - r * 0.18), r * 1.05, 3, std::numbers::pi / 2));
             path.closeSubpath();
             break;
-        case StatusShape::diamond: path.addPolygon(regular(c, r, 4, 0)); path.closeSubpath(); break;
+        case StatusShape::diamond:
+            path.addPolygon(regular(c, r, 4, 0));
+            path.closeSubpath();
+            break;
         case StatusShape::drop:
             path.moveTo(c.x(), b.top());
-            path.cubicTo(b.right() + r * 0.1, c.y() + r * 0.1, b.right() - r * 0.1, b.bottom(), c.x(), b.bottom());
+            path.cubicTo(b.right() + r * 0.1, c.y() + r * 0.1, b.right() - r * 0.1, b.bottom(), c.x(),
+                         b.bottom());
             path.cubicTo(b.left() + r * 0.1, b.bottom(), b.left() - r * 0.1, c.y() + r * 0.1, c.x(), b.top());
             path.closeSubpath();
             break;
-        case StatusShape::square: path.addRect(b.adjusted(r * 0.15, r * 0.15, -r * 0.15, -r * 0.15)); break;
-        case StatusShape::octagon: path.addPolygon(regular(c, r, 8, std::numbers::pi / 8)); path.closeSubpath(); break;
+        case StatusShape::square:
+            path.addRect(b.adjusted(r * 0.15, r * 0.15, -r * 0.15, -r * 0.15));
+            break;
+        case StatusShape::octagon:
+            path.addPolygon(regular(c, r, 8, std::numbers::pi / 8));
+            path.closeSubpath();
+            break;
     }
     return path;
 }

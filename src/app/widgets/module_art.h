@@ -22,7 +22,19 @@ QColor family_tint(const Module& m);
 
 // Every status icon is a shape of its own with the status's first character on it,
 // so that no two are told apart by colour alone.
-enum class StatusShape { shield, ring, star, hexagon, triangle_up, cross, diamond, triangle_down, drop, square, octagon };
+enum class StatusShape {
+    shield,
+    ring,
+    star,
+    hexagon,
+    triangle_up,
+    cross,
+    diamond,
+    triangle_down,
+    drop,
+    square,
+    octagon
+};
 struct StatusLook {
     StatusShape shape;
     QString mark;  // one character

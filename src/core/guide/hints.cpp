@@ -61,7 +61,8 @@ std::optional<std::string> when(const GameMainData& run) {
 constexpr char board_full_text[] =
     "领地快满了：把相同的模块合成，或把用不上的拖到「出售」，也可以在建造的「其他」里开拓土地。";
 constexpr char enemy_text[] = "有敌人比你所有的士兵都强：合成士兵提升战力，或用投石机、床弩等器械先削弱它。";
-constexpr char stage_text[] = "这个关卡带有词条：点底栏的「敌人」，再点词条查看它的效果，派合适的士兵「出战」。";
+constexpr char stage_text[] =
+    "这个关卡带有词条：点底栏的「敌人」，再点词条查看它的效果，派合适的士兵「出战」。";
 
 std::optional<std::string> system_text(const GameMainData& run) {
     const auto name = system_opener(run);

@@ -1,11 +1,11 @@
 #include "app/screens/encyclopedia/encyclopedia_page.h"
 
 #include <QGridLayout>
-#include <QLabel>
-#include <QPainter>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -59,7 +59,8 @@ class StatusIconLabel : public QWidget {
             const QMargins m = row->contentsMargins();
             const int line = row->fontMetrics().height();
             // Centred on the first line; the row's margins take the little it is taller.
-            setGeometry(m.left() + 2, std::max(0, m.top() + (line - size.height()) / 2), size.width(), size.height());
+            setGeometry(m.left() + 2, std::max(0, m.top() + (line - size.height()) / 2), size.width(),
+                        size.height());
         }
         return false;
     }

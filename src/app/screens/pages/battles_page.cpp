@@ -5,8 +5,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/scale/ui_scale.h"
 #include "app/app.h"
+#include "app/scale/ui_scale.h"
 #include "app/screens/pages/pages.h"
 #include "core/game/services.h"
 #include "core/systems/battles.h"

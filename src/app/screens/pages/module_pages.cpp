@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/scale/ui_scale.h"
 #include "app/app.h"
-#include "app/widgets/ui_text.h"
+#include "app/scale/ui_scale.h"
 #include "app/screens/pages/pages.h"
+#include "app/widgets/ui_text.h"
 #include "core/game/services.h"
 #include "core/systems/edict.h"
 #include "core/util/format.h"

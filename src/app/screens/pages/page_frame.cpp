@@ -4,8 +4,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "app/scale/ui_scale.h"
 #include "app/app.h"
+#include "app/scale/ui_scale.h"
 #include "app/screens/pages/pages.h"
 
 namespace fief::app::pages {

@@ -5,8 +5,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/scale/ui_scale.h"
 #include "app/app.h"
+#include "app/scale/ui_scale.h"
 #include "app/screens/pages/construction_page.h"
 #include "app/screens/pages/pages.h"
 #include "app/widgets/ui_text.h"
