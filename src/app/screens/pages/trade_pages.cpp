@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/widgets/ui_text.h"
 #include "app/scale/ui_scale.h"
 #include "app/screens/pages/pages.h"
-#include "app/widgets/ui_text.h"
 #include "core/game/main_controller.h"
 #include "core/game/services.h"
 #include "core/systems/trade.h"
