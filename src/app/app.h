@@ -3,12 +3,15 @@
 // app test, with audio off, a manual clock and manual frames.
 #pragma once
 
+#include <QMetaObject>
+#include <QObject>
+#include <QStringList>
+#include <Qt>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
-
-#include <QMetaObject>
-#include <Qt>
+#include <vector>
 
 #include "app/audio/music_manager.h"
 #include "app/frame_driver.h"
@@ -63,6 +66,8 @@ class App {
     // Hidden or suspended (a phone's home key, a task switch): the process may be
     // ended without another word, so the run is written first.
     void on_application_state(Qt::ApplicationState state);
+    // Runs `f` once the window's first frame has been painted (audio opens then).
+    void after_first_frame(std::function<void()> f);
 
   private:
     AppConfig config_;
@@ -78,12 +83,18 @@ class App {
     std::unique_ptr<AppWindow> window_;
     RunSavePoints save_points_;
     QMetaObject::Connection state_watch_, quit_watch_;
+    std::vector<std::function<void()>> first_frame_;
+    std::unique_ptr<QObject> first_frame_watch_;
+    bool first_frame_done_ = false;
 };
 
 // The assets shipped with the program: in the installed content folder, else
 // beside the executable or a folder above it (the build folder), else the source tree.
 std::filesystem::path default_assets_dir(const std::filesystem::path& executable);
-// Sets the application font to a CJK family with colour emoji; false when no CJK font exists.
+// The application font's families, in order: the game's Chinese face, the fallbacks
+// that are present, colour emoji last.
+QStringList ui_font_families();
+// Sets the application font to those families; false when no CJK font exists.
 bool install_fonts();
 // Loads the game's style sheet.
 void install_style(const std::filesystem::path& assets_dir);

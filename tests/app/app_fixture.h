@@ -18,6 +18,7 @@
 #include "app/screens/main_page.h"
 #include "app/widgets/cell_view.h"
 #include "app/widgets/game_top.h"
+#include "core/guide/hints.h"
 #include "core/modules/registry.h"
 #include "core/systems/run_start.h"
 
@@ -58,7 +59,7 @@ struct AppWorld {
         app->services().error_log.echo = false;
         // The first-run guide stays out of the way unless a test starts it.
         app->services().save_game_manager.prefs.guide_done = guide_done;
-        if (guide_done) app->services().save_game_manager.prefs.hints_shown = 7;
+        if (guide_done) app->services().save_game_manager.prefs.hints_shown = all_hints;
         win().resize(450, 800);
         win().show();
         settle();

@@ -2,10 +2,10 @@
 // and never writes over a file it could not read.
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <cmath>
 #include <fstream>
 
 #include "app/audio/music_manager.h"
-
 #include "app/screens/outer_pages.h"
 #include "app_fixture.h"
 
@@ -20,6 +20,7 @@ class PlatformTest : public QObject {
     void damaged_store_file_is_kept_aside();
     void achievements_view_names_levels();
     void music_runs_only_when_audible_on_a_device();
+    void audio_opens_after_the_first_frame();
 };
 
 void PlatformTest::store_keeps_achievements_and_best_clears() {
@@ -67,14 +68,21 @@ void PlatformTest::achievements_view_names_levels() {
              std::string("leaderboard_level_x"));
 }
 
-// Audio on: the music player is made only while a device exists and the music
+// Audio on: nothing is made before open() (the first frame never waits for the
+// device); then the music player is made only while a device exists and the music
 // can be heard; muting drops it and raising the volume makes it again.
 void PlatformTest::music_runs_only_when_audible_on_a_device() {
     const bool device = !QMediaDevices::audioOutputs().isEmpty();
     MusicManager music(std::filesystem::path(FIEF_SOURCE_ASSETS_DIR) / "sounds", true, 0);
-    QVERIFY(!music.music_running());  // no track yet
     music.switch_BGM(QUrl::fromLocalFile(QStringLiteral(FIEF_SOURCE_ASSETS_DIR "/sounds/bgm.wav")).toString());
+    music.set_volume(MusicManager::SFX, 0.8);
+    music.play_sfx("merge");
+    QVERIFY(!music.opened());
+    QVERIFY(!music.music_running());
+    music.open();
+    // The track and the volumes chosen before opening hold.
     QCOMPARE(music.music_running(), device);
+    QVERIFY(std::abs(music.get_volume(MusicManager::SFX) - 0.8) < 1e-9);
     music.set_volume(MusicManager::BGM, 0);
     QVERIFY(!music.music_running());
     music.set_volume(MusicManager::BGM, 1);
@@ -85,8 +93,37 @@ void PlatformTest::music_runs_only_when_audible_on_a_device() {
     QCOMPARE(music.get_volume(MusicManager::BGM), 1.0);
 
     MusicManager quiet(std::filesystem::path(FIEF_SOURCE_ASSETS_DIR) / "sounds", false, 0);
+    quiet.open();
+    QVERIFY(!quiet.opened());
     quiet.switch_BGM(QStringLiteral("file:///nowhere.wav"));
     QVERIFY(!quiet.music_running());
+}
+
+// With sound on, the window is made and painted before anything touches the audio
+// backend; the audio opens on the turn of the event loop after that first frame.
+void PlatformTest::audio_opens_after_the_first_frame() {
+    TempDir user;
+    AppConfig cfg;
+    cfg.data_dir = env_dir("FIEF_DATA_DIR", FIEF_SOURCE_DATA_DIR);
+    cfg.assets_dir = env_dir("FIEF_ASSETS_DIR", FIEF_SOURCE_ASSETS_DIR);
+    cfg.user_dir = user.path;
+    cfg.audio = true;
+    cfg.manual_frames = true;
+    cfg.first_scene = "home/home";
+    App app(cfg);
+    app.services().error_log.echo = false;
+    bool painted_first = false;
+    app.after_first_frame([&] { painted_first = !app.music().opened(); });
+    QCoreApplication::processEvents();
+    QVERIFY2(!app.music().opened(), "audio opened before the window was shown");
+    app.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.window()));
+    for (int i = 0; i < 5 && !app.music().opened(); ++i) QCoreApplication::processEvents();
+    QVERIFY(painted_first);
+    QVERIFY(app.music().opened());
+    // Without a device nothing plays and nothing breaks.
+    if (QMediaDevices::audioOutputs().isEmpty()) QVERIFY(!app.music().music_running());
+    app.music().play_sfx("merge");
 }
 
 QTEST_MAIN(PlatformTest)

@@ -5,11 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QProcess>
+#include <QSocketNotifier>
+#include <fstream>
+#include <iostream>
+
 #include "app/platform/run_save_points.h"
 #include "app/screens/outer_pages.h"
 #include "app_fixture.h"
 #include "core/ports/recording_shell.h"
 #include "core/save/atomic_file.h"
+#include "core/save/json_fields.h"
 #include "core/save/save_game_manager.h"
 #include "core/save/save_records.h"
 #include "core/turn/bout_cycle.h"
@@ -70,6 +76,7 @@ class SaveTest : public QObject {
     void a_failed_save_is_told_once_and_tried_again();
     void a_failed_settings_or_meta_save_is_told_once();
     void killing_the_app_never_loses_the_run();
+    void a_run_resumes_exactly_after_a_kill_in_the_background();
 };
 
 void SaveTest::continuing_shows_the_run_as_it_was_left() {
@@ -250,5 +257,100 @@ void SaveTest::killing_the_app_never_loses_the_run() {
     }
 }
 
-QTEST_MAIN(SaveTest)
+namespace {
+// The whole run record as the save writer sees it: what "exactly" means below.
+std::string run_record(GameMainData& run) {
+    return JsonWriter(true).write(run).dump();
+}
+
+// The window process of the test below, started as this test program with
+// FIEF_BACKGROUND_CHILD set to its user folder: plays a few bouts, changes the run
+// within a bout, the meta values and a setting without writing them, writes what
+// it holds to "expected" and says "ready". A line on its input is the system putting
+// it away: the application's state change, then "away"; then it waits to be killed.
+int background_child(int argc, char** argv, const std::filesystem::path& user) {
+    QApplication qapp(argc, argv);
+    AppWorld w("home/home", user);
+    w.start_run(3);
+    w.app->at_rest();
+    for (int i = 0; i < 4; ++i) {
+        w.main()->next_bout_button()->click();
+        w.settle();
+        w.app->at_rest();
+    }
+    Services& s = w.s();
+    GameMainData& run = *s.game.game_main_data;
+    run.set_wood(run.wood() + 7);
+    for (const CellPtr& cell : run.cell_arr)
+        if (!cell->data) {
+            w.put(cell->coordinate.x, cell->coordinate.y, "PNo1", 2);
+            break;
+        }
+    Game& game = s.game;
+    game.restore_meta(game.gemstone() + 9, game.intensify_id_dic(), game.spectacle_id_dic(),
+                      game.need_save_dic());
+    s.save_game_manager.prefs.ui_scale = 1.5;
+    std::ofstream(user / "expected") << game.gemstone() << "\n" << run_record(run) << "\n";
+    std::cout << "ready" << std::endl;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &qapp, [&input] {
+        input.setEnabled(false);
+        Q_EMIT qApp->applicationStateChanged(Qt::ApplicationSuspended);
+        std::cout << "away" << std::endl;
+    });
+    return QApplication::exec();
+}
+
+bool read_line_until(QProcess& p, const QByteArray& want) {
+    while (p.waitForReadyRead(20000))
+        while (p.canReadLine())
+            if (p.readLine().trimmed() == want) return true;
+    return false;
+}
+}  // namespace
+
+// The system puts the game away and later ends its process without a word (SIGKILL):
+// started again, the run continues exactly as it was left, with the meta save and the
+// settings as they were.
+void SaveTest::a_run_resumes_exactly_after_a_kill_in_the_background() {
+    TempDir user;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("FIEF_BACKGROUND_CHILD", QString::fromStdString(user.path.string()));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY2(child.waitForStarted(), "the window process did not start");
+    QVERIFY2(read_line_until(child, "ready"), "the window process never got its run ready");
+    const std::string saved_before = read_file(user.path / "savegame").value_or("");
+    child.write("away\n");
+    QVERIFY2(read_line_until(child, "away"), "the window process never heard the state change");
+    kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    std::ifstream expected(user.path / "expected");
+    std::int64_t gemstone = -1;
+    std::string record;
+    expected >> gemstone;
+    std::getline(expected >> std::ws, record);
+    QVERIFY(!record.empty());
+    QVERIFY2(saved_before.find("\"wood\"") != std::string::npos, "no run save before the state change");
+
+    AppWorld again("home/home", user.path);
+    QCOMPARE(again.s().game.gemstone(), gemstone);
+    QCOMPARE(again.s().save_game_manager.prefs.ui_scale, 1.5);
+    QVERIFY(again.s().save_game_manager.load_game());
+    again.settle();
+    QCOMPARE(QString::fromStdString(run_record(*again.s().game.game_main_data)),
+             QString::fromStdString(record));
+}
+
+int main(int argc, char** argv) {
+    if (const char* dir = std::getenv("FIEF_BACKGROUND_CHILD"); dir && *dir)
+        return background_child(argc, argv, dir);
+    QApplication app(argc, argv);
+    SaveTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "saves_test.moc"

@@ -17,6 +17,7 @@ class UiScaleTest : public QObject {
   private slots:
     void style_lengths_scale();
     void settings_steps_apply_live_and_are_kept();
+    void sizes_set_in_code_follow_the_scale();
 };
 
 void UiScaleTest::style_lengths_scale() {
@@ -96,6 +97,46 @@ void UiScaleTest::settings_steps_apply_live_and_are_kept() {
     again.s().save_game_manager.load_config();
     QCOMPARE(again.s().save_game_manager.prefs.ui_scale, 1.25);
     apply_ui_scale(*again.app, 1);
+}
+
+// Sizes that code fixes (not the style sheet) grow and shrink with the scale too:
+// on the open main screen, and on a screen made under the new scale.
+void UiScaleTest::sizes_set_in_code_follow_the_scale() {
+    AppWorld w;
+    w.win().resize(720, 1280);
+    MainPage* main = w.start_run();
+    QVERIFY(main);
+    w.settle();
+    const int button = main->next_bout_button()->minimumHeight();
+    const int board = main->board_widget() ? main->board_widget()->minimumHeight() : 0;
+    // A module's description, whose text the panel fits to its lines.
+    w.tap(w.view(0, 0));
+    w.settle();
+    QVERIFY(main->desc_label()->isVisible());
+    const int desc_height = main->desc_label()->height();
+    const int desc_px = QFontInfo(main->desc_label()->font()).pixelSize();
+    apply_ui_scale(*w.app, 2, false);
+    w.settle();
+    QVERIFY2(main->desc_label()->height() >= desc_height * 3 / 2,
+             qPrintable(QString("%1 -> %2").arg(desc_height).arg(main->desc_label()->height())));
+    // The text grows too, as far as the panel's lines let it (a long one is fitted down).
+    QVERIFY2(
+        QFontInfo(main->desc_label()->font()).pixelSize() > desc_px,
+        qPrintable(QString("%1 -> %2").arg(desc_px).arg(QFontInfo(main->desc_label()->font()).pixelSize())));
+    QCOMPARE(main->next_bout_button()->minimumHeight(), 2 * button);
+    if (main->board_widget()) QCOMPARE(main->board_widget()->minimumHeight(), 2 * board);
+    QCOMPARE(ui_px(44), 88);
+    w.s().game.open_page("music/setting_ui");
+    w.settle();
+    auto* set = w.win().page<SettingPage>();
+    QVERIFY(set);
+    auto* panel = set->findChild<QWidget*>("settingsPanel");
+    QVERIFY(panel);
+    QCOMPARE(panel->width(), 640);
+    apply_ui_scale(*w.app, 1, false);
+    w.settle();
+    QCOMPARE(main->next_bout_button()->minimumHeight(), button);
+    QCOMPARE(panel->width(), 320);
 }
 
 QTEST_MAIN(UiScaleTest)

@@ -162,4 +162,21 @@ TEST_F(WorldTest, EachHintComesOnceWhenItsSituationFirstHolds) {
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("词条"), std::string::npos);
     EXPECT_EQ(shown, 7);
+    // A lord's mansion opens nothing until its edicts unlock; a chamber of commerce does at once.
+    w->put(0, 2, "AANo1", 1);
+    ASSERT_TRUE(run.editc);
+    run.editc->edict_unlock = false;
+    EXPECT_FALSE(next_hint(run, shown));
+    run.editc->edict_unlock = true;
+    text = next_hint(run, shown);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("「领主府」"), std::string::npos) << *text;
+    EXPECT_EQ(shown, all_hints);
+    GameMainData& next = w->bare_run(2, 3);
+    w->put(1, 1, "AANo4", 1);
+    EXPECT_FALSE(next_hint(next, shown)) << "one hint for the first system only";
+    std::int64_t other = all_hints & ~static_cast<std::int64_t>(Hint::system_unlock);
+    text = next_hint(next, other);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("「商会」"), std::string::npos) << *text;
 }

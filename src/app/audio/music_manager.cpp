@@ -31,7 +31,23 @@ int MusicManager::bus_index(const std::string& name) {
 MusicManager::MusicManager(std::filesystem::path sounds_dir, bool enabled, int button_delay_ms)
     : dir_(std::move(sounds_dir)), enabled_(enabled), button_delay_ms_(button_delay_ms) {
     db_ = {linear_to_db(0.5), 0.0, 0.0};
-    if (!enabled_) return;
+}
+
+void MusicManager::open() {
+    if (!enabled_ || opened_) return;
+    opened_ = true;
+    devices_ = std::make_unique<QMediaDevices>();
+    connect(devices_.get(), &QMediaDevices::audioOutputsChanged, this, [this] {
+        make_effects();
+        apply_gains();
+    });
+    make_effects();
+    apply_gains();
+}
+
+void MusicManager::make_effects() {
+    // Without a device the effects would only complain: they are made when one appears.
+    if (button_ || QMediaDevices::audioOutputs().isEmpty()) return;
     auto effect = [this](const char* file) {
         auto e = std::make_unique<QSoundEffect>();
         e->setSource(QUrl::fromLocalFile(QString::fromStdString((dir_ / file).string())));
@@ -40,9 +56,6 @@ MusicManager::MusicManager(std::filesystem::path sounds_dir, bool enabled, int b
     button_ = effect("button.wav");
     for (const char* name : {"merge", "fight", "hurt", "coin"})
         sfx_[name] = effect((std::string(name) + ".wav").c_str());
-    devices_ = std::make_unique<QMediaDevices>();
-    connect(devices_.get(), &QMediaDevices::audioOutputsChanged, this, &MusicManager::update_music);
-    apply_gains();
 }
 
 MusicManager::~MusicManager() {
@@ -52,7 +65,7 @@ MusicManager::~MusicManager() {
 }
 
 void MusicManager::update_music() {
-    const bool wanted = enabled_ && !bgm_url_.isEmpty() && get_volume(MASTER) * get_volume(BGM) > 0 &&
+    const bool wanted = opened_ && !bgm_url_.isEmpty() && get_volume(MASTER) * get_volume(BGM) > 0 &&
                         !QMediaDevices::audioOutputs().isEmpty();
     if (!wanted) {
         music_.reset();
@@ -86,7 +99,7 @@ void MusicManager::set_volume(int bus, double linear) {
 }
 
 void MusicManager::apply_gains() {
-    if (!enabled_) return;
+    if (!opened_) return;
     const float sfx = static_cast<float>(get_volume(MASTER) * get_volume(SFX));
     if (button_) button_->setVolume(sfx);
     for (auto& [_, e] : sfx_) e->setVolume(sfx);
@@ -97,6 +110,7 @@ void MusicManager::apply_gains() {
 void MusicManager::switch_BGM(const QString& url) {
     if (!enabled_) return;
     bgm_url_ = url;
+    if (!opened_) return;
     if (music_) {
         music_->setSource(QUrl(url));
         music_->play();
@@ -105,7 +119,7 @@ void MusicManager::switch_BGM(const QString& url) {
 }
 
 void MusicManager::play_button_down(std::function<void()> done) {
-    if (enabled_ && button_) button_->play();
+    if (button_) button_->play();
     if (button_delay_ms_ <= 0) {
         if (done) done();
         return;
@@ -116,7 +130,7 @@ void MusicManager::play_button_down(std::function<void()> done) {
 }
 
 void MusicManager::play_sfx(const std::string& name) {
-    if (!enabled_) return;
+    if (!opened_) return;
     auto it = sfx_.find(name);
     if (it != sfx_.end()) it->second->play();
 }

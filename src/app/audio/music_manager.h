@@ -1,6 +1,8 @@
 // The audio buses and players: "Master", "SFX" and "BGM" as linear gains over
 // a decibel mixer, the button sound with its delay, music and named effects.
-// With audio off no audio object is ever made (servers, CI and tests). The music
+// With audio off no audio object is ever made (servers, CI and tests). Nothing
+// touches the audio backend until open(): the app calls it once the first frame
+// is on screen, as finding the device can take longer than the whole start. The music
 // player exists only while there is an output device and the music is audible:
 // a decoder that plays into nothing costs CPU on an idle screen.
 #pragma once
@@ -32,6 +34,11 @@ class MusicManager : public QObject {
     MusicManager(std::filesystem::path sounds_dir, bool enabled, int button_delay_ms);
     ~MusicManager() override;
 
+    // Makes the effects and starts the music if there is a device; until then every
+    // sound is silently skipped and volumes are only kept. Once; nothing with audio off.
+    void open();
+    bool opened() const { return opened_; }
+
     double get_volume(int bus) const;
     void set_volume(int bus, double linear);
     // The mixer's own unit, as the buses keep it.
@@ -52,10 +59,12 @@ class MusicManager : public QObject {
 
   private:
     void apply_gains();
+    void make_effects();
     // Makes or drops the music player as the device, the gain and the track allow.
     void update_music();
     std::filesystem::path dir_;
     bool enabled_;
+    bool opened_ = false;
     int button_delay_ms_;
     std::array<double, 3> db_{};
     std::unique_ptr<QSoundEffect> button_;

@@ -1,5 +1,6 @@
 #include "app/platform/overlays.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -7,13 +8,16 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/scale/ui_scale.h"
 
 namespace fief::app {
 
 namespace {
 // Centres a panel in its overlay, at most `max_w` wide.
 void centre(QWidget* overlay, QWidget* panel, int max_w) {
-    const int w = std::min(overlay->width() - 32, max_w);
+    const int w = std::min(overlay->width() - ui_px(32), ui_px(max_w));
     panel->setFixedWidth(w);
     panel->adjustSize();
     const int h = std::min(panel->sizeHint().height(), overlay->height() - 48);
@@ -49,7 +53,7 @@ ErrorBox::ErrorBox(QWidget* window, const QString& text) : QFrame(window) {
     label_->setAlignment(Qt::AlignCenter);
     label_->setWordWrap(true);
     lay->addWidget(label_);
-    const int w = std::min(window->width() - 40, 320);
+    const int w = std::min(window->width() - ui_px(40), ui_px(320));
     setFixedWidth(w);
     adjustSize();
     // Notices that stand at once are stacked, the newest below the others.
@@ -72,6 +76,17 @@ ErrorBox::ErrorBox(QWidget* window, const QString& text) : QFrame(window) {
     timer_.start();
     show();
     raise();
+}
+
+void ErrorBox::changeEvent(QEvent* e) {
+    QFrame::changeEvent(e);
+    QWidget* window = parentWidget();
+    if (e->type() != QEvent::FontChange || !window) return;
+    const QPoint centre = geometry().center();
+    setFixedWidth(std::min(window->width() - ui_px(40), ui_px(320)));
+    adjustSize();
+    move(std::max(0, (window->width() - width()) / 2),
+         std::clamp(centre.y() - height() / 2, 0, std::max(0, window->height() - height())));
 }
 
 QString ErrorBox::text() const {
@@ -130,8 +145,8 @@ MessageOverlay::MessageOverlay(QWidget* window, const QString& text, const QStri
 }
 
 void MessageOverlay::resizeEvent(QResizeEvent*) {
-    const int w = std::min(width() - 32, 440);
-    text_->setFixedWidth(w - 48);
+    const int w = std::min(width() - ui_px(32), ui_px(440));
+    text_->setFixedWidth(w - ui_px(48));
     // As tall as the text needs; a longer text scrolls.
     const QLayout* lay = panel_->layout();
     const QMargins m = lay->contentsMargins();

@@ -37,6 +37,8 @@ class ErrorBox : public QFrame {
     void expire();
 
   protected:
+    // A change of the UI scale while the notice stands: its width follows the text.
+    void changeEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent*) override;
 
   private:

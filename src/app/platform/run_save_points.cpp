@@ -35,6 +35,11 @@ void RunSavePoints::now(Services& s) {
         saved_bout_ = run->bout();
         saves.save_game();
     }
+    // The process may be ended without another word: the meta save and the settings
+    // go too, in case a change reached them without its own write. A meta save
+    // refused for its version stays untouched (it was told at start-up).
+    if (saves.meta_writable()) saves.save_game_data();
+    saves.save_config();
     saves.flush_run_saves();
 }
 

@@ -20,7 +20,8 @@ class RunSavePoints {
     // save manager and saves a run that has begun or finished a bout since the last
     // save. A run's first save waits for the disk: from then on there is always one.
     void at_rest(Services& s);
-    // Closing or suspending: writes the run as it stands and waits until it is on disk.
+    // Closing or suspending: writes the run as it stands, the meta save and the
+    // settings, and waits until all are on disk.
     void now(Services& s);
 
   private:

@@ -52,6 +52,7 @@ void run_smoke_check(fief::app::App& app) {
                   << "data: " << c.data_dir.string() << "\nassets: " << c.assets_dir.string()
                   << "\nuser: " << c.user_dir.string()
                   << "\nid: " << QGuiApplication::desktopFileName().toStdString()
+                  << "\nfont: " << QApplication::font().families().join(", ").toStdString()
                   << "\nicon: " << icon_sizes.join(' ').toStdString() << std::endl;
         QApplication::exit(home && errors.empty() ? 0 : 1);
     });
@@ -107,9 +108,13 @@ int main(int argc, char** argv) {
 
     app.window().show();
     if (const char* t = std::getenv("FIEF_STARTUP_TIME"); t && std::string(t) == "1") {
-        // The first zero timer fires once the window has been shown and painted.
-        QTimer::singleShot(0, &qapp, [&startup] {
+        // Told after the first frame was painted, then again once audio is open (it opens after that frame).
+        app.after_first_frame([&startup, &app] {
             std::cerr << "startup time: " << startup.elapsed() << " ms" << std::endl;
+            QTimer::singleShot(0, &app.music(), [&startup, &app] {
+                std::cerr << "audio open: " << startup.elapsed() << " ms ("
+                          << (app.music().opened() ? "sound on" : "sound off") << ")" << std::endl;
+            });
         });
     }
     if (QApplication::arguments().contains("--smoke")) run_smoke_check(app);

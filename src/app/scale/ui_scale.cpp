@@ -32,6 +32,36 @@ constexpr const char* last_set_key = "fiefScaledSheet";
 // Scales a widget's own style sheet the first time it shows under a scale it has not seen.
 void apply_effective(double scale);
 
+constexpr const char* limit_keys[] = {"fiefBaseFixedWidth", "fiefBaseFixedHeight", "fiefBaseMinWidth",
+                                      "fiefBaseMinHeight", "fiefBaseMaxWidth"};
+
+void set_limit(QWidget* w, UiLimit what, int px) {
+    switch (what) {
+        case UiLimit::fixed_width:
+            w->setFixedWidth(px);
+            break;
+        case UiLimit::fixed_height:
+            w->setFixedHeight(px);
+            break;
+        case UiLimit::min_width:
+            w->setMinimumWidth(px);
+            break;
+        case UiLimit::min_height:
+            w->setMinimumHeight(px);
+            break;
+        case UiLimit::max_width:
+            w->setMaximumWidth(px);
+            break;
+    }
+}
+
+// Sets the limits kept on `w` again at `scale`.
+void rescale_limits(QWidget* w, double scale) {
+    for (int i = 0; i < static_cast<int>(std::size(limit_keys)); ++i)
+        if (const QVariant base = w->property(limit_keys[i]); base.isValid())
+            set_limit(w, static_cast<UiLimit>(i), static_cast<int>(std::lround(base.toInt() * scale)));
+}
+
 class ScaleFilter : public QObject {
   public:
     explicit ScaleFilter(QObject* parent) : QObject(parent) { setObjectName("fiefScaleFilter"); }
@@ -55,6 +85,7 @@ class ScaleFilter : public QObject {
         }
         if (w->property(scaled_at_key).toDouble() == scale) return;
         w->setProperty(scaled_at_key, scale);
+        rescale_limits(w, scale);
         const QString base = w->property(base_style_key).toString();
         if (base.isEmpty()) return;
         const QString sheet = scaled_style(base, scale);
@@ -134,9 +165,18 @@ void apply_ui_scale(App& app, double scale, bool save) {
     }
 }
 
-void scaled_fixed_width(QWidget* w, int base) {
-    w->setProperty("fiefBaseFixedWidth", base);
-    w->setFixedWidth(static_cast<int>(std::lround(base * current_ui_scale())));
+int ui_px(int base) {
+    return static_cast<int>(std::lround(base * current_ui_scale()));
+}
+
+void scaled_limit(QWidget* w, UiLimit what, int base) {
+    w->setProperty(limit_keys[static_cast<int>(what)], base);
+    set_limit(w, what, ui_px(base));
+}
+
+void scaled_fixed_size(QWidget* w, int width, int height) {
+    scaled_limit(w, UiLimit::fixed_width, width);
+    scaled_limit(w, UiLimit::fixed_height, height);
 }
 
 QWidget* make_scale_row(App& app, QWidget* parent) {

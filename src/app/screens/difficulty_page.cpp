@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/scale/ui_scale.h"
 #include "core/run/difficulty_buff.h"
 #include "core/systems/difficulty.h"
 
@@ -130,7 +131,7 @@ DifficultyPage::DifficultyPage(App& app, QWidget* parent) : QWidget(parent), app
     lay->addLayout(row, 1);
     back_ = new QPushButton("返回", this);
     back_->setObjectName("backButton");
-    back_->setMinimumHeight(48);
+    scaled_limit(back_, UiLimit::min_height, 48);
     lay->addWidget(back_);
     connect(left_, &QPushButton::clicked, this, [this] { step(-1); });
     connect(right_, &QPushButton::clicked, this, [this] { step(+1); });

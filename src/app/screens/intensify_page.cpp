@@ -1,5 +1,4 @@
 #include "app/screens/intensify_page.h"
-#include "app/widgets/ui_text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,12 +11,14 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/scale/ui_scale.h"
+#include "app/widgets/ui_text.h"
 
 namespace fief::app {
 
 IntensifyItem::IntensifyItem(const Intensify& up, QWidget* parent) : QFrame(parent) {
     setObjectName(up.big_prize_flag ? "intensifyPrize" : "intensifyItem");
-    setFixedSize(96, IntensifyScreen::kItemHeight);
+    setFixedSize(ui_px(96), ui_px(IntensifyScreen::kItemHeight));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(4, 4, 4, 4);
@@ -112,7 +113,7 @@ IntensifyScreen::IntensifyScreen(App& app, QWidget* parent) : DimLayer(parent), 
     auto* row = new QHBoxLayout;
     video_ = page_button("📺 看广告得宝石", "videoButton", panel_);
     draw_ = page_button("🎲 抽取", "drawButton", panel_);
-    draw_->setMinimumHeight(48);
+    scaled_limit(draw_, UiLimit::min_height, 48);
     row->addWidget(video_);
     row->addWidget(draw_, 1);
     lay->addLayout(row);
@@ -206,7 +207,7 @@ IntensifyScreen::StripGrid IntensifyScreen::strip_grid(QSize viewport) {
     g.item_width = (w - (g.columns - 1) * kItemGap) / g.columns;
     g.rows = std::clamp((h + kItemGap) / (kItemMinHeight + kItemGap), 1, 6);
     // Taller cards than the texts need look empty: the rest of the height is shared out as margins.
-    g.item_height = std::min((h - (g.rows - 1) * kItemGap) / g.rows, kItemHeight + 24);
+    g.item_height = std::min((h - (g.rows - 1) * kItemGap) / g.rows, ui_px(kItemHeight + 24));
     return g;
 }
 

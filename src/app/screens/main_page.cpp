@@ -1,5 +1,6 @@
 #include "app/screens/main_page.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,11 +12,13 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
-#include "app/screens/guide/guide_banner.h"
 #include "app/app_window.h"
 #include "app/frame_driver.h"
+#include "app/scale/ui_scale.h"
+#include "app/screens/guide/guide_banner.h"
 #include "app/widgets/cell_view.h"
 #include "app/widgets/game_top.h"
+#include "app/widgets/module_art.h"
 #include "core/game/main_controller.h"
 #include "core/modules/module.h"
 #include "core/systems/screen_queries.h"
@@ -65,6 +68,7 @@ class FitLabel : public QLabel {
     }
     // The panel's height in lines of the style sheet's font.
     void set_lines(int lines) {
+        lines_ = lines;
         if (!settled_) {
             ensurePolished();
             base_ = font();
@@ -80,6 +84,19 @@ class FitLabel : public QLabel {
         QLabel::resizeEvent(e);
         fit();
     }
+    // A new UI scale brings a new application font or style sheet: the panel takes
+    // its base size from them again (the fitted font set here would keep the old one).
+    void changeEvent(QEvent* e) override {
+        QLabel::changeEvent(e);
+        const auto t = e->type();
+        if (fitting_ || !settled_ || lines_ == 0) return;
+        if (t != QEvent::ApplicationFontChange && t != QEvent::StyleChange) return;
+        settled_ = false;
+        fitting_ = true;
+        setFont(QFont());
+        fitting_ = false;
+        set_lines(lines_);
+    }
 
   private:
     void fit() {
@@ -94,10 +111,16 @@ class FitLabel : public QLabel {
                                                             Qt::TextWordWrap | alignment(), text());
             if (need.height() <= area.height()) break;
         }
-        if (f != font()) setFont(f);
+        if (f != font()) {
+            fitting_ = true;
+            setFont(f);
+            fitting_ = false;
+        }
     }
     QFont base_;
     bool settled_ = false;
+    bool fitting_ = false;
+    int lines_ = 0;
 };
 
 QPushButton* bar_button(const QString& text, const char* name, QWidget* parent) {
@@ -195,7 +218,7 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
 
     board_ = new BoardArea(this);
     board_->setObjectName("boardArea");
-    board_->setMinimumHeight(200);
+    scaled_limit(board_, UiLimit::min_height, 200);
     board_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     lay->addWidget(board_, 1);
 
@@ -226,13 +249,13 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
 
     auto* action_row = new QHBoxLayout;
     sell_ = new SellZone(app_, this);
-    sell_->setMinimumHeight(56);
+    scaled_limit(sell_, UiLimit::min_height, 56);
     action_row->addWidget(sell_, 2);
     undo_ = bar_button("↶ 撤销", "undoButton", this);
-    undo_->setMinimumHeight(56);
+    scaled_limit(undo_, UiLimit::min_height, 56);
     action_row->addWidget(undo_, 1);
     next_bout_ = bar_button("下一回合 ▶", "nextBoutButton", this);
-    next_bout_->setMinimumHeight(56);
+    scaled_limit(next_bout_, UiLimit::min_height, 56);
     action_row->addWidget(next_bout_, 3);
     lay->addLayout(action_row);
 
@@ -332,6 +355,10 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
 }
 
 MainPage::~MainPage() = default;
+
+QWidget* MainPage::board_widget() const {
+    return board_;
+}
 
 void MainPage::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
@@ -528,7 +555,7 @@ ThreatPage::ThreatPage(App&, QWidget* parent) : DimLayer(parent) {
     auto* panel = new QWidget(this);
     panel->setObjectName("settingsPanel");
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setFixedWidth(280);
+    scaled_fixed_width(panel, 280);
     auto* lay = new QVBoxLayout(panel);
     auto* title = new QLabel("⚠️ 威胁", panel);
     title->setObjectName("pageTitle");
@@ -565,7 +592,7 @@ std::string MainPage::attributes_text(const GameMainData& r) {
 }
 
 QString MainPage::help_text() {
-    return QString::fromUtf8(
+    QString text = QString::fromUtf8(
         "<b>游戏规则</b><br>"
         "1. 你是一片小小领地的领主：建造建筑、招募部队，抵御一波又一波的入侵。<br>"
         "2. 把一个模块拖到同名同级的模块上，两者合成为高一级的模块；拖到其他模块上则交换位置。<br>"
@@ -598,6 +625,14 @@ QString MainPage::help_text() {
         "吸血：击杀敌人后回复造成伤害一半的战力。<br>"
         "封印：攻击前清除敌人的全部词条。<br>"
         "锁定：可以攻击隐形的敌人。");
+    // Each status of the glossary with the icon its cells show.
+    const int px = QFontMetrics(QApplication::font()).height();
+    for (const char* name :
+         {"防御", "隐形", "闪烁", "圣盾", "飞行", "重生", "飓风", "毒素", "吸血", "封印", "锁定"}) {
+        const QString line = QString("<br>%1：").arg(QString::fromUtf8(name));
+        text.replace(line, "<br>" + status_icon_html(ToolManager::get_icon(name), px) + " " + line.mid(4));
+    }
+    return text;
 }
 
 }  // namespace fief::app

@@ -103,6 +103,7 @@ class MainPage : public QWidget {
     QWidget* bounty_panel() const { return bounty_panel_; }
     QLabel* order_mark() const { return order_mark_; }
     SellZone* sell_zone() const { return sell_; }
+    QWidget* board_widget() const;
     // Opacity of the red flash (0 when it does not show).
     double flash_opacity() const;
     bool flashing() const { return flashing_; }

@@ -12,9 +12,10 @@
 #include <tuple>
 
 #include "app/app.h"
+#include "app/app_window.h"
 #include "app/scale/ui_scale.h"
 #include "app/screens/guide/guide_banner.h"
-#include "app/app_window.h"
+#include "app/widgets/module_art.h"
 #include "core/catalog/item_manager.h"
 #include "core/game/main_controller.h"
 #include "core/systems/end_of_run.h"
@@ -31,7 +32,7 @@ QPushButton* menu_button(const QString& text, const char* name, QWidget* parent)
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumHeight(52);
+    scaled_limit(b, UiLimit::min_height, 52);
     return b;
 }
 
@@ -326,7 +327,7 @@ QSlider* make_volume_slider(App& app, const std::string& bus, QWidget* parent) {
     const int index = std::max(0, MusicManager::bus_index(bus));
     s->setValue(static_cast<int>(std::lround(app.music().get_volume(index) * 100)));
     // The style's handle stands 7 px above and below its 8 px groove: room for all of it.
-    s->setMinimumHeight(30);
+    scaled_limit(s, UiLimit::min_height, 30);
     QObject::connect(s, &QSlider::valueChanged, s, [&app, index](int v) {
         app.music().set_volume(index, v / 100.0);
         store_volumes(app.services().save_game_manager, app.music());
@@ -353,6 +354,20 @@ SettingPage::SettingPage(App& app, QWidget* parent) : DimLayer(parent), app_(app
     sfx_ = make_volume_slider(app_, "SFX", panel_);
     lay->addWidget(sfx_);
     lay->addWidget(make_scale_row(app_, panel_));
+    // The palette: the cells' family tints and the status icons, applied at once and kept.
+    auto* palette = menu_button("", "paletteButton", panel_);
+    auto show_palette = [palette] {
+        palette->setText(colour_safe_palette() ? "🎨 配色：色弱友好" : "🎨 配色：标准");
+    };
+    show_palette();
+    lay->addWidget(palette);
+    connect(palette, &QPushButton::clicked, this, [this, show_palette] {
+        SaveGameManager& saves = app_.services().save_game_manager;
+        saves.prefs.colour_safe = !colour_safe_palette();
+        set_colour_safe_palette(saves.prefs.colour_safe);
+        saves.save_config();
+        show_palette();
+    });
     // Replays the first-run guide: at once in a run, else at the start of the next.
     auto* guide = menu_button("📘 新手引导", "guideReplayButton", panel_);
     lay->addWidget(guide);
@@ -417,7 +432,7 @@ AchievementsPage::AchievementsPage(App& app, QWidget* parent) : DimLayer(parent)
     auto* panel = new QWidget(this);
     panel->setObjectName("settingsPanel");
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setFixedWidth(320);
+    scaled_fixed_width(panel, 320);
     auto* lay = new QVBoxLayout(panel);
     auto* title = new QLabel("🏆 成就与纪录", panel);
     title->setObjectName("pageTitle");

@@ -7,14 +7,18 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/app.h"
 #include "app/app_window.h"
-#include "app/screens/encyclopedia/encyclopedia_page.h"
+#include "app/platform/overlays.h"
 #include "app/scale/ui_scale.h"
+#include "app/screens/encyclopedia/encyclopedia_page.h"
 #include "app/screens/guide/guide_banner.h"
 #include "app/screens/history/history_page.h"
 #include "app/tools/shot_kit.h"
+#include "app/widgets/module_art.h"
+#include "core/guide/hints.h"
 #include "core/modules/registry.h"
 #include "core/systems/end_of_run.h"
 #include "core/systems/run_start.h"
@@ -101,6 +105,55 @@ int main(int argc, char** argv) {
         }
         settle(app);
     }
+    // A board of soldiers and enemies carrying every status, in both palettes, at phone
+    // size; and the encyclopedia's status list.
+    w.resize(360, 640);
+    s.save_game_manager.prefs.hints_shown = fief::all_hints;
+    fief::start_run(nullptr);
+    settle(app);
+    if (auto* run = s.game.game_main_data.get()) {
+        for (const auto& c : run->cell_arr)
+            if (c->data) s.tool_manager.del_data(c);
+        run->one_only_dic.clear();
+        const std::vector<std::pair<const char*, std::vector<std::string>>> cells{
+            {"ENo1", {"防御", "圣盾", "重生"}},
+            {"ENo2", {"隐形", "飞行", "闪烁", "毒素"}},
+            {"SNo1", {"吸血", "封印", "锁定"}},
+            {"SNo2", {"毒素", "飓风"}},
+            {"ENo3", {"飞行"}},
+            {"PNo1", {}},
+            {"SNo3", {"锁定"}},
+            {"ENo4", {"圣盾", "防御"}},
+        };
+        std::int64_t i = 0;
+        for (const auto& [cls, statuses] : cells) {
+            auto m = fief::module_registry().make(cls);
+            if (!m) continue;
+            m->up_level(2);
+            if (fief::CountMap* st = m->statuses())
+                for (const std::string& name : statuses) (*st)[name] = 1;
+            s.tool_manager.add_cell({i % 3, i / 3}, m);
+            ++i;
+        }
+    }
+    settle(app);
+    for (auto* box : w.findChildren<fief::app::MessageOverlay*>()) box->close_button()->click();
+    settle(app);
+    shot(app, setup.out, "players_statuses_small");
+    fief::app::set_colour_safe_palette(true);
+    shot(app, setup.out, "players_statuses_colour_safe_small");
+    fief::app::set_colour_safe_palette(false);
+    fief::leave_run(false);
+    s.game.setScene("home/home");
+    settle(app);
+    s.game.open_page("home/encyclopedia", "");
+    settle(app);
+    if (auto* page = w.page<fief::app::EncyclopediaPage>()) {
+        page->search_box()->setText("层");
+        shot(app, setup.out, "players_encyclopedia_statuses_small");
+        page->close_page();
+    }
+    settle(app);
     // The first-run guide's first and fifth steps on a fresh run, at phone size and large.
     for (auto [width, height, suffix] : {std::tuple{360, 640, "_small"}, std::tuple{1280, 900, "_large"}}) {
         w.resize(width, height);
@@ -125,6 +178,9 @@ int main(int argc, char** argv) {
     // The main screen and the settings under the UI scale: 360 × 640 at 100 % and with 200 %
     // chosen (which that window has no room for), and a 720 × 1280 window at 200 %.
     fief::start_run(nullptr);
+    settle(app);
+    // The start's notices would have gone by the time a player looks.
+    for (auto* box : w.findChildren<fief::app::ErrorBox*>()) box->expire();
     settle(app);
     for (auto [width, height, scale, name] :
          {std::tuple{360, 640, 1.0, "players_main_360x640"}, std::tuple{360, 640, 2.0, "players_main_360x640_200"},

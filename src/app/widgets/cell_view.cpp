@@ -321,15 +321,18 @@ void CellView::paintEvent(QPaintEvent*) {
         p.drawText(QRectF(s * 0.08, s * 0.78, s * 0.6, s * 0.18), Qt::AlignLeft | Qt::AlignVCenter,
                    look_.left_remark);
     }
-    // Status icons, top right.
-    f.setPixelSize(static_cast<int>(s * 0.12));
-    p.setFont(f);
-    double x = s * 0.92;
-    for (const QString& icon : look_.icons) {
-        const QString glyph = status_glyph(icon.toStdString());
-        if (glyph.isEmpty()) continue;
-        x -= s * 0.15;
-        p.drawText(QRectF(x, s * 0.04, s * 0.15, s * 0.17), Qt::AlignCenter, glyph);
+    // Status icons: three down the right edge, clear of the picture and a short name;
+    // a fourth under the level.
+    const double icon = s * 0.23;
+    int shown = 0;
+    for (const QString& name : look_.icons) {
+        const std::string key = name.toStdString();
+        if (!status_look(key)) continue;
+        const QRectF box = shown < 3
+                               ? QRectF(s * 0.97 - icon, s * 0.03 + shown * (icon + s * 0.01), icon, icon)
+                               : QRectF(s * 0.03, s * 0.22, icon, icon);
+        paint_status_icon(p, box, key);
+        ++shown;
     }
     if (highlighted_) {
         p.setPen(QPen(QColor(0x6c, 0xff, 0x8a), 4));

@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "app/frame_driver.h"
+#include "app/scale/ui_scale.h"
 #include "core/util/format.h"
 
 namespace fief::app {
@@ -121,7 +122,7 @@ GameTop::Entry& GameTop::add_entry(const std::string& key, const QString& icon, 
     e.effect = new QGraphicsOpacityEffect(e.change);
     e.effect->setOpacity(0);
     e.change->setGraphicsEffect(e.effect);
-    e.change->setMinimumWidth(24);
+    scaled_limit(e.change, UiLimit::min_width, 24);
     lay->addWidget(e.change);
     return e;
 }

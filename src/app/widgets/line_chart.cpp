@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/scale/ui_scale.h"
+
 namespace fief::app {
 
 namespace {
@@ -49,7 +51,7 @@ const std::vector<std::pair<QColor, Qt::PenStyle>>& chart_palette() {
 
 LineChart::LineChart(const QString& title, QWidget* parent) : QWidget(parent), title_(title) {
     setObjectName("lineChart");
-    setMinimumHeight(170);
+    scaled_limit(this, UiLimit::min_height, 170);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -98,14 +100,14 @@ void LineChart::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 
     QFont f = font();
-    f.setPixelSize(13);
+    f.setPixelSize(ui_px(13));
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(0x5a, 0x34, 0x08));
     p.drawText(QRect(kMargin, 2, width() - 2 * kMargin, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                title_);
 
-    f.setPixelSize(11);
+    f.setPixelSize(ui_px(11));
     f.setBold(false);
     p.setFont(f);
     const QFontMetrics fm(f);

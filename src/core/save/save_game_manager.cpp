@@ -604,6 +604,7 @@ bool SaveGameManager::save_config() {
     ini.set_real(player_section, "GuideDone", prefs.guide_done ? 1 : 0);
     ini.set_real(player_section, "UiScale", prefs.ui_scale);
     ini.set_real(player_section, "HintsShown", static_cast<double>(prefs.hints_shown));
+    ini.set_real(player_section, "ColourSafe", prefs.colour_safe ? 1 : 0);
     std::string why;
     const bool ok = atomic_write(config_path(), ini.text(), &why);
     report_write(SaveFile::settings, ok, "config.ini: " + why);
@@ -626,6 +627,8 @@ void SaveGameManager::load_config() {
                          : fresh.ui_scale;
     const auto hints = ini.get_real(player_section, "HintsShown");
     prefs.hints_shown = hints && *hints >= 0 && *hints < 1024 ? static_cast<std::int64_t>(*hints) : fresh.hints_shown;
+    const auto safe = ini.get_real(player_section, "ColourSafe");
+    prefs.colour_safe = safe ? *safe != 0 : fresh.colour_safe;
 }
 
 // ---------------- leaving a run ----------------

@@ -29,6 +29,7 @@ struct PlayerPrefs {
     bool guide_done = false;
     double ui_scale = 1;  // 0.75..2, the window's text and controls
     std::int64_t hints_shown = 0;  // the bits of the once-only hints already given
+    bool colour_safe = false;      // the colour-blind-safe palette for modules and statuses
     static constexpr double min_scale = 0.75;
     static constexpr double max_scale = 2;
 };
@@ -82,7 +83,7 @@ public:
 
     // The settings file: section "audio", keys "Master", "SFX", "BGM".
     AudioVolumes audio;
-    // Section "player", keys "GuideDone" (0 or 1), "UiScale" and "HintsShown".
+    // Section "player", keys "GuideDone" (0 or 1), "UiScale", "HintsShown" and "ColourSafe" (0 or 1).
     PlayerPrefs prefs;
     bool save_config();
     void load_config();

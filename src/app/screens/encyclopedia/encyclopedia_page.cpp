@@ -2,8 +2,10 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -12,6 +14,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/scale/ui_scale.h"
 #include "app/widgets/module_art.h"
 #include "app/widgets/ui_text.h"
 #include "core/game/services.h"
@@ -33,6 +36,45 @@ QLabel* wrapped(const QString& text, QWidget* parent, const char* name = nullptr
 }
 
 QString figure(double v) { return QString::number(v, 'g', 10); }
+
+// A status icon beside its row, as tall as one and a half lines of the text.
+class StatusIconLabel : public QWidget {
+  public:
+    StatusIconLabel(std::string icon, QWidget* parent) : QWidget(parent), icon_(std::move(icon)) {
+        setProperty("statusIconName", QString::fromStdString(icon_));
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override {
+        const int h = fontMetrics().height() * 11 / 10;
+        return {h, h};
+    }
+    // Placed at the first line of the row it sits in, whose indent leaves it room.
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* row = qobject_cast<QLabel*>(o);
+        if (row && (e->type() == QEvent::Resize || e->type() == QEvent::FontChange ||
+                    e->type() == QEvent::StyleChange || e->type() == QEvent::Show)) {
+            setFont(row->font());
+            const QSize size = sizeHint();
+            row->setIndent(size.width() + 6);
+            const QMargins m = row->contentsMargins();
+            const int line = row->fontMetrics().height();
+            // Centred on the first line; the row's margins take the little it is taller.
+            setGeometry(m.left() + 2, std::max(0, m.top() + (line - size.height()) / 2), size.width(),
+                        size.height());
+        }
+        return false;
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const int side = std::min(width(), height());
+        paint_status_icon(p, QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side), icon_);
+    }
+
+  private:
+    std::string icon_;
+};
 
 }  // namespace
 
@@ -56,7 +98,7 @@ CodexCard::CodexCard(const CodexEntry& entry, QWidget* parent) : QWidget(parent)
     auto* head = new QHBoxLayout;
     auto* art = new QLabel(this);
     art->setObjectName("codexArt");
-    art->setFixedSize(44, 44);
+    scaled_fixed_size(art, 44, 44);
     art->setAlignment(Qt::AlignCenter);
     ModulePtr m = module_registry().make(entry.class_name);
     const QColor tint = m ? family_tint(*m) : QColor(0x44, 0x44, 0x44);
@@ -158,10 +200,10 @@ EncyclopediaPage::EncyclopediaPage(App& app, QWidget* parent, const std::string&
 
     QLabel* status_head = section("词条", content);
     jump_targets.emplace_back("词条", status_head);
-    for (const CodexStatus& st : codex_statuses())
-        add_info_row(q(format("%s <b>%s</b>（%s）：%s", status_glyph(st.icon).toStdString(), st.name, st.bearer,
-                              st.meaning)),
-                     content);
+    for (const CodexStatus& st : codex_statuses()) {
+        add_info_row(q(format("<b>%s</b>（%s）：%s", st.name, st.bearer, st.meaning)), content);
+        add_status_icon(info_rows_.back(), st.icon);
+    }
 
     QLabel* diff_head = section("难度", content);
     jump_targets.emplace_back("难度", diff_head);
@@ -237,6 +279,17 @@ void EncyclopediaPage::add_info_row(const QString& html, QWidget* content) {
     sections_.back().second.push_back(l);
 }
 
+void EncyclopediaPage::add_status_icon(QWidget* row_widget, const std::string& icon) {
+    auto* row = qobject_cast<QLabel*>(row_widget);
+    if (!row) return;
+    // The icon as the cells draw it, at the row's first line; the text is indented past it.
+    // No layout: a layout would take over the label's height for its wrapped text.
+    auto* pic = new StatusIconLabel(icon, row);
+    pic->setObjectName("statusIcon");
+    row->setIndent(pic->sizeHint().width() + 6);
+    row->installEventFilter(pic);
+}
+
 CodexCard* EncyclopediaPage::card(const std::string& class_name) const {
     for (CodexCard* c : cards_)
         if (c->entry().class_name == class_name) return c;
@@ -265,8 +318,8 @@ void EncyclopediaPage::search(const QString& text) {
 
 void EncyclopediaPage::resizeEvent(QResizeEvent* e) {
     PageFrame::resizeEvent(e);
-    area_->setFixedHeight(std::max(200, height() - 300));
-    panel_->setFixedWidth(std::max(240, std::min(640, width() - 20)));
+    area_->setFixedHeight(std::max(ui_px(200), height() - ui_px(300)));
+    panel_->setFixedWidth(std::max(ui_px(240), std::min(ui_px(640), width() - 20)));
 }
 
 }  // namespace fief::app

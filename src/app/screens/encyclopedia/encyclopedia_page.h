@@ -65,6 +65,7 @@ class EncyclopediaPage : public pages::PageFrame {
   private:
     QLabel* section(const QString& title, QWidget* content);
     void add_info_row(const QString& html, QWidget* content);
+    void add_status_icon(QWidget* row, const std::string& icon);
     QLineEdit* search_;
     QScrollArea* area_;
     QVBoxLayout* lay_;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/scale/ui_scale.h"
 #include "app/widgets/line_chart.h"
 #include "app/widgets/ui_text.h"
 #include "core/game/services.h"
@@ -203,9 +204,9 @@ void HistoryPage::show_run(const std::string& id) {
 void HistoryPage::resizeEvent(QResizeEvent* e) {
     PageFrame::resizeEvent(e);
     // The list takes the window's height less the title and the buttons.
-    stack_->setFixedHeight(std::max(200, height() - 170));
+    stack_->setFixedHeight(std::max(ui_px(200), height() - ui_px(170)));
     // As wide as a phone allows, so that the charts can be read.
-    panel_->setFixedWidth(std::max(240, std::min(460, width() - 20)));
+    panel_->setFixedWidth(std::max(ui_px(240), std::min(ui_px(460), width() - 20)));
 }
 
 }  // namespace fief::app

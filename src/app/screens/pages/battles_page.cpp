@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/scale/ui_scale.h"
 #include "app/screens/pages/pages.h"
 #include "core/game/services.h"
 #include "core/systems/battles.h"
@@ -86,7 +87,7 @@ BattlesPage::BattlesPage(App& app, QWidget* parent) : PageFrame(app, parent, "ba
     scroll->setObjectName("pageList");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMinimumHeight(300);
+    scaled_limit(scroll, UiLimit::min_height, 300);
     soldier_box_ = new QWidget(scroll);
     soldier_rows_ = new QVBoxLayout(soldier_box_);
     soldier_rows_->setContentsMargins(0, 0, 4, 0);

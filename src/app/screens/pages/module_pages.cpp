@@ -5,8 +5,9 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
-#include "app/widgets/ui_text.h"
+#include "app/scale/ui_scale.h"
 #include "app/screens/pages/pages.h"
+#include "app/widgets/ui_text.h"
 #include "core/game/services.h"
 #include "core/systems/edict.h"
 #include "core/util/format.h"
@@ -38,17 +39,17 @@ EdictPage::EdictPage(App& app, QWidget* parent, ModulePtr mansion)
         auto* row = new QWidget(panel_);
         row->setObjectName("pageCard");
         row->setAttribute(Qt::WA_StyledBackground);
-        row->setMinimumHeight(56);
+        scaled_limit(row, UiLimit::min_height, 56);
         auto* rl = new QHBoxLayout(row);
         auto* desc = new QLabel(q(std::string(icons[k - 1]) + " " + edict_row_desc(k, level)), row);
         desc->setObjectName("cardName");
         rl->addWidget(desc, 1);
         auto* button = page_button("颁布", "edictButton", row);
-        button->setMinimumWidth(90);
+        scaled_limit(button, UiLimit::min_width, 90);
         rl->addWidget(button);
         auto* state = new QLabel(row);
         state->setObjectName("stateLabel");
-        state->setMinimumWidth(90);
+        scaled_limit(state, UiLimit::min_width, 90);
         state->setAlignment(Qt::AlignCenter);
         rl->addWidget(state);
         connect(button, &QPushButton::clicked, this, [this, k] {
@@ -119,7 +120,7 @@ SpectaclePage::SpectaclePage(App& app, QWidget* parent) : PageFrame(app, parent,
     cl->addLayout(marks);
     desc_ = new QLabel(card);
     desc_->setWordWrap(true);
-    desc_->setMinimumHeight(80);
+    scaled_limit(desc_, UiLimit::min_height, 80);
     desc_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     cl->addWidget(desc_);
     bar_ = new QProgressBar(card);
@@ -131,7 +132,7 @@ SpectaclePage::SpectaclePage(App& app, QWidget* parent) : PageFrame(app, parent,
     body_->addWidget(card);
 
     select_ = page_button("选择此奇观", "selectButton", panel_);
-    select_->setMinimumHeight(44);
+    scaled_limit(select_, UiLimit::min_height, 44);
     body_->addWidget(select_);
     body_->addWidget(hint_label("奇观由强化解锁 · 第50回合起每5回合可投入全部资源 · 点击空白处关闭", panel_));
 

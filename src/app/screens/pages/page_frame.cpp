@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/scale/ui_scale.h"
 #include "app/screens/pages/pages.h"
 
 namespace fief::app::pages {
@@ -79,14 +80,14 @@ PageFrame::PageFrame(App& app, QWidget* parent, const char* name, int width) : D
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(10, 16, 10, 16);
     panel_ = new PagePanel(this, [this] { on_panel_press(); });
-    panel_->setMaximumWidth(width);
+    scaled_limit(panel_, UiLimit::max_width, width);
     body_ = new QVBoxLayout(panel_);
     body_->setContentsMargins(12, 10, 12, 10);
     body_->setSpacing(6);
     outer->addStretch(1);
     outer->addWidget(panel_, 0, Qt::AlignHCenter);
     outer->addStretch(1);
-    panel_->setMinimumWidth(std::min(width, 340));
+    scaled_limit(panel_, UiLimit::min_width, std::min(width, 340));
 }
 
 QLabel* PageFrame::add_title(const QString& text) {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/scale/ui_scale.h"
 #include "app/screens/pages/construction_page.h"
 #include "app/screens/pages/pages.h"
 #include "app/widgets/ui_text.h"
@@ -69,7 +70,7 @@ ResearchPage::ResearchPage(App& app, QWidget* parent, ModulePtr institute)
     });
 
     auto* list = new DragScrollArea(panel_);
-    list->setMinimumHeight(360);
+    scaled_limit(list, UiLimit::min_height, 360);
     body_->addWidget(list, 1);
     for (const auto& record : records_) {
         auto* row = new ConstructionRow(app_, record, list->widget());

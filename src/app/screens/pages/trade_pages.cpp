@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "app/widgets/ui_text.h"
+#include "app/scale/ui_scale.h"
 #include "app/screens/pages/pages.h"
 #include "core/game/services.h"
 #include "core/systems/trade.h"
@@ -28,7 +29,7 @@ QVBoxLayout* card_column(QWidget* panel, QVBoxLayout* body, int min_height) {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumHeight(min_height);
+    scaled_limit(scroll, UiLimit::min_height, min_height);
     auto* box = new QWidget(scroll);
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 4, 0);
@@ -173,7 +174,7 @@ ShopPage::ShopPage(App& app, QWidget* parent, std::shared_ptr<Shop> shop)
     body_->addLayout(info);
 
     card_box_ = new QWidget(panel_);
-    card_box_->setMinimumHeight(300);
+    scaled_limit(card_box_, UiLimit::min_height, 300);
     new QVBoxLayout(card_box_);
     body_->addWidget(card_box_, 1);
 
@@ -192,7 +193,7 @@ ShopPage::ShopPage(App& app, QWidget* parent, std::shared_ptr<Shop> shop)
     body_->addWidget(detail_);
 
     refresh_ = page_button({}, "refreshButton", panel_);
-    refresh_->setMinimumHeight(44);
+    scaled_limit(refresh_, UiLimit::min_height, 44);
     body_->addWidget(refresh_);
     connect(refresh_, &QPushButton::clicked, this, [this] {
         if (!shop_ || !app_.session().apply(cmd::Refresh{shop_kind(*shop_)}).ok) return;
@@ -232,7 +233,7 @@ void ShopPage::rebuild_cards() {
         }
         cl->addWidget(name, 1);
         auto* price = page_button({}, "priceButton", card);
-        price->setMinimumWidth(110);
+        scaled_limit(price, UiLimit::min_width, 110);
         auto show_state = [price, goods] {
             const bool sold = goods->buy_num > 0;
             price->setText(sold ? QString("已售完") : q(shop_price_text(*goods)));
