@@ -2,8 +2,6 @@
 
 #include "core/save/atomic_file.h"
 
-#include <utility>
-
 namespace fief {
 
 BackgroundWriter::BackgroundWriter(Done on_done) : on_done_(std::move(on_done)), worker_([this] { run(); }) {}
@@ -18,21 +16,12 @@ BackgroundWriter::~BackgroundWriter() {
 }
 
 void BackgroundWriter::write(const std::filesystem::path& path, std::string text) {
-    enqueue({path, std::move(text), {}});
-}
-
-void BackgroundWriter::write(const std::filesystem::path& path, Render render) {
-    enqueue({path, {}, std::move(render)});
-}
-
-void BackgroundWriter::enqueue(Job job) {
-    Job replaced;  // a superseded job is let go outside the lock
     {
         std::lock_guard lock(mutex_);
-        if (!queue_.empty() && queue_.back().path == job.path) {
-            replaced = std::exchange(queue_.back(), std::move(job));
+        if (!queue_.empty() && queue_.back().path == path) {
+            queue_.back().text = std::move(text);
         } else {
-            queue_.push_back(std::move(job));
+            queue_.push_back({path, std::move(text)});
         }
     }
     wake_.notify_one();
@@ -55,10 +44,6 @@ void BackgroundWriter::run() {
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
-        if (job.render) {
-            job.text = job.render();
-            job.render = nullptr;
-        }
         std::string why;
         const bool ok = atomic_write(job.path, job.text, &why);
         if (on_done_) on_done_(job.path, ok, why);

@@ -1,8 +1,6 @@
 // Writes files on a worker thread, so a slow disk never stalls the game thread.
 // Writes to one path keep their order; a newer text for a path that is still
-// waiting replaces the older one (only the latest run save matters). A write may
-// hand over a function that makes the text: it runs on the worker too, so the game
-// thread pays only for taking what the text is made from.
+// waiting replaces the older one (only the latest run save matters).
 #pragma once
 
 #include <condition_variable>
@@ -26,10 +24,6 @@ public:
     BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
     void write(const std::filesystem::path& path, std::string text);
-    // `render` runs once on the worker thread, just before the file is written; it must
-    // not touch anything the game thread may change meanwhile.
-    using Render = std::function<std::string()>;
-    void write(const std::filesystem::path& path, Render render);
     // Waits until every queued write has reached the disk.
     void flush();
 
@@ -39,9 +33,7 @@ private:
     struct Job {
         std::filesystem::path path;
         std::string text;
-        Render render;  // when set, makes the text
     };
-    void enqueue(Job job);
     Done on_done_;
     std::mutex mutex_;
     std::condition_variable wake_, idle_;

@@ -326,16 +326,11 @@ bool SaveGameManager::write_run(SavedGame& saved) {
         }
         run_save_unread_ = false;
     }
+    std::string text = envelope(run_format, run_version, to_json(saved, true), -1);
     if (writer_) {
-        // The record is taken as a JSON tree here; writing it out as text, and letting
-        // the tree go, are the worker's.
-        auto tree = std::make_shared<OrderedJson>(to_json(saved, true));
-        writer_->write(run_save_path(), BackgroundWriter::Render([tree] {
-            return envelope(run_format, run_version, std::move(*tree), -1);
-        }));
+        writer_->write(run_save_path(), std::move(text));
         return true;
     }
-    std::string text = envelope(run_format, run_version, to_json(saved, true), -1);
     std::string why;
     const bool ok = atomic_write(run_save_path(), text, &why);
     report_write(SaveFile::run, ok, "savegame: " + why);
