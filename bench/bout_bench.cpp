@@ -23,11 +23,16 @@ void run_bouts(benchmark::State& state, BenchWorld& w) {
     // The save at the start of each bout, timed alone on the same state: the
     // difference is the share of the rules.
     double save_seconds = 0, bout_seconds = 0;
+    // Without the autosave the bout saves nothing, and neither does the loop:
+    // the profile of such a benchmark is then the rules alone.
+    const bool saves = w.services.save_game_manager.autosave;
     for (auto _ : state) {
-        const auto s0 = std::chrono::steady_clock::now();
-        w.services.save_game_manager.save_game();
-        const auto s1 = std::chrono::steady_clock::now();
-        save_seconds += std::chrono::duration<double>(s1 - s0).count();
+        if (saves) {
+            const auto s0 = std::chrono::steady_clock::now();
+            w.services.save_game_manager.save_game();
+            const auto s1 = std::chrono::steady_clock::now();
+            save_seconds += std::chrono::duration<double>(s1 - s0).count();
+        }
         const auto t0 = std::chrono::steady_clock::now();
         const bool ran = next_bout_press();
         const auto t1 = std::chrono::steady_clock::now();
@@ -45,7 +50,7 @@ void run_bouts(benchmark::State& state, BenchWorld& w) {
         w.services.game.end_frame();
     }
     const double n = static_cast<double>(state.iterations());
-    if (n > 0) {
+    if (n > 0 && saves) {
         state.counters["save_us"] = save_seconds / n * 1e6;
         state.counters["rules_us"] = (bout_seconds - save_seconds) / n * 1e6;
     }
@@ -110,9 +115,6 @@ void BM_Bout_LateGame10x10_NoAutosave(benchmark::State& state) {
     w.services.save_game_manager.autosave = false;
     late_game_run(w);
     run_bouts(state, w);
-    // The split into rules and save assumes a save in every bout: there is none here.
-    state.counters.erase("rules_us");
-    state.counters.erase("save_us");
 }
 BENCHMARK(BM_Bout_LateGame10x10_NoAutosave)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
@@ -122,8 +124,6 @@ void BM_Bout_AllFamilies10x10_NoAutosave(benchmark::State& state) {
     w.services.save_game_manager.autosave = false;
     every_family_run(w);
     run_bouts(state, w);
-    state.counters.erase("rules_us");
-    state.counters.erase("save_us");
 }
 BENCHMARK(BM_Bout_AllFamilies10x10_NoAutosave)->Unit(benchmark::kMicrosecond)->UseManualTime();
 

@@ -36,6 +36,23 @@ void BM_SaveLateGame_ToMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveLateGame_ToMemory)->Unit(benchmark::kMicrosecond);
 
+// What the game thread pays when the background writer is on: the record as a JSON
+// tree. The text, and letting the tree go, are the worker's (outside the timing here).
+void BM_SaveLateGame_TreeOnly(benchmark::State& state) {
+    BenchWorld w;
+    late_game_run(w);
+    for (auto _ : state) {
+        SavedGame saved;
+        saved.saved_data.push_back(w.services.game.game_main_data);
+        auto tree = std::make_unique<OrderedJson>(to_json(saved, true));
+        benchmark::DoNotOptimize(tree.get());
+        state.PauseTiming();
+        tree.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveLateGame_TreeOnly)->Unit(benchmark::kMicrosecond);
+
 // save_game() as the bout cycle calls it: serialize, write a temporary file,
 // flush, rename; Arg 1 on tmpfs, Arg 0 on the disk of the temporary folder.
 void BM_SaveLateGame_SaveGame(benchmark::State& state) {

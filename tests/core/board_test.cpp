@@ -1,5 +1,6 @@
 // Placement, removal, the unique-building rule, board growth and merging.
 #include "core/fixture.h"
+#include "core/modules/enemy/strikes.h"
 #include "core/rules/gestures.h"
 
 namespace fief::test {
@@ -250,6 +251,53 @@ TEST_F(BoardTest, TapSelectsThenActivates) {
     EXPECT_EQ(c->clicks, 1);
     EXPECT_FALSE(tap_cell({2, 2}));  // an empty cell starts nothing
     EXPECT_EQ(w->game().now_select_cell, t().cell_at({0, 0}));
+}
+
+
+// The per-kind lists the strikes read name the same cells, in the same order, as a
+// scan of the shown board, through placement, moves, swaps, merges, removal and growth.
+TEST_F(BoardTest, PerKindListsFollowEveryChangeOfTheBoard) {
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(r().cell_index.follows(r().cell_arr));
+        const std::pair<CellKind, bool (*)(const Module&)> kinds[] = {
+            {cell_kind_soldier, [](const Module& m) { return m.is_soldier(); }},
+            {cell_kind_enemy, [](const Module& m) { return m.is_enemy(); }},
+            {cell_kind_plain_building, [](const Module& m) { return m.type == "建筑" && !m.only_one; }},
+        };
+        for (const auto& [kind, test] : kinds) {
+            std::vector<std::size_t> listed, scanned;
+            r().cell_index.for_each(kind, [&](std::size_t slot) { listed.push_back(slot); });
+            for (std::size_t i = 0; i < r().cell_arr.size(); ++i)
+                if (const auto& m = r().cell_arr[i]->data; m && test(*m)) scanned.push_back(i);
+            EXPECT_EQ(listed, scanned) << "kind " << int(kind);
+        }
+        std::vector<Coord> soldiers;
+        for (const auto& cell : soldier_cells()) soldiers.push_back(cell->coordinate);
+        std::vector<Coord> shown;
+        for (const auto& cell : r().cell_arr)
+            if (cell->data && cell->data->is_soldier()) shown.push_back(cell->coordinate);
+        EXPECT_EQ(soldiers, shown);
+    };
+    w->put(3, 0, "SNo1", 1);
+    w->put(0, 2, "ENo1", 1);
+    w->put(1, 1, "SNo1", 1);
+    t().add_cell({2, 2}, probe(1));
+    t().add_cell({4, 3}, probe(2, "独", "建筑"));
+    t().add_cell({0, 0}, probe(1, "石块", "杂物"));
+    check("placed");
+    drop_cell({3, 0}, {4, 0});  // a move to an empty cell
+    check("moved");
+    drop_cell({4, 0}, {0, 0});  // a soldier dropped on a stone: the two swap
+    check("swapped");
+    w->put(4, 1, "SNo1", 1);
+    drop_cell({4, 1}, {1, 1});  // two equal soldiers merge
+    check("merged");
+    t().del_data(Coord{0, 2});
+    check("removed");
+    r().grow_board();
+    t().expansion();
+    check("grown");
 }
 
 }  // namespace fief::test

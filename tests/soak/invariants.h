@@ -110,6 +110,24 @@ inline std::vector<std::string> broken_invariants(Services& s, bool question_ope
         }
     }
 
+    // The board's per-kind lists name exactly the shown cells of each kind.
+    if (run->cell_index.follows(run->cell_arr)) {
+        const std::pair<CellKind, bool (*)(const Module&)> kinds[] = {
+            {cell_kind_soldier, [](const Module& m) { return m.is_soldier(); }},
+            {cell_kind_enemy, [](const Module& m) { return m.is_enemy(); }},
+            {cell_kind_plain_building, [](const Module& m) { return m.type == "建筑" && !m.only_one; }},
+        };
+        for (const auto& [kind, test] : kinds) {
+            std::vector<std::size_t> listed, scanned;
+            run->cell_index.for_each(kind, [&](std::size_t slot) { listed.push_back(slot); });
+            for (std::size_t i = 0; i < run->cell_arr.size(); ++i)
+                if (const auto& m = run->cell_arr[i]->data; m && test(*m)) scanned.push_back(i);
+            if (listed != scanned) fail("the list of cell kind " + std::to_string(kind) + " differs from the cells");
+        }
+    } else if (!run->cell_arr.empty()) {
+        fail("the shown cells are not indexed");
+    }
+
     // The unique-building map names unique modules under their own names.
     for (const auto& [name, m] : run->one_only_dic) {
         if (!m) {

@@ -7,6 +7,18 @@
 
 namespace fief {
 
+void set_cell_module(Cell& cell, ModulePtr module) {
+    std::uint8_t kinds = 0;
+    if (module) {
+        if (module->is_soldier()) kinds |= cell_kind_soldier;
+        if (module->is_enemy()) kinds |= cell_kind_enemy;
+        if (module->type == "建筑" && !module->only_one) kinds |= cell_kind_plain_building;
+    }
+    if (cell.index_) cell.index_->moved(cell.slot_, cell.kinds_, kinds);
+    cell.kinds_ = kinds;
+    cell.data.module_ = std::move(module);
+}
+
 void Module::click(const CellPtr&) { ctx().event_manager.send(EventId::CLICK, {}); }
 
 bool Module::compound(const ModulePtr& dragged) { return base_compound(dragged); }

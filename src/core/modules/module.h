@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "core/record/record.h"
 #include "core/run/cell.h"
@@ -73,6 +74,11 @@ public:
 
     void visit_fields(FieldVisitor& v) override;
 
+    // A member-wise copy of this module as its own class (FIEF_MODULE_CLASS declares
+    // it), or null. It copies fields that saves leave out too: callers decide where
+    // that equals a copy of the saved fields.
+    virtual ModulePtr copy_of_kind() const { return nullptr; }
+
 protected:
     // The base merge rule; kinds that override compound call it first.
     bool base_compound(const ModulePtr& dragged);
@@ -89,5 +95,17 @@ std::shared_ptr<T> make_module(std::int64_t level) {
 }  // namespace fief
 
 // Declares the class name a module is saved under; one line in each kind.
-#define FIEF_MODULE_CLASS(Name) \
-    std::string class_name() const override { return #Name; }
+namespace fief {
+// The member-wise copy behind Module::copy_of_kind, for the class of `m` as written.
+template <class T>
+ModulePtr copy_of_kind_as(const T& m) {
+    if constexpr (std::is_copy_constructible_v<T>)
+        return std::make_shared<T>(m);
+    else
+        return nullptr;
+}
+}  // namespace fief
+
+#define FIEF_MODULE_CLASS(Name)                               \
+    std::string class_name() const override { return #Name; } \
+    ::fief::ModulePtr copy_of_kind() const override { return ::fief::copy_of_kind_as(*this); }

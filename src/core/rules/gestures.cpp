@@ -51,7 +51,7 @@ DropResult drop_cell(Coord from, Coord to) {
     ModulePtr moving = dragged->data;
     DropResult result;
     if (!target->data) {
-        target->data = moving;
+        set_cell_module(target, moving);
         target->update_data.emit();
         run->module_cell_dic[coord_key(to)] = moving;
         tools.del_data(from);
@@ -69,8 +69,8 @@ DropResult drop_cell(Coord from, Coord to) {
         // martial apprentice promoted by the hall's experience): move what stands there now.
         if (dragged->data) moving = dragged->data;
         ModulePtr other = target->data;
-        target->data = moving;
-        dragged->data = other;
+        set_cell_module(target, moving);
+        set_cell_module(dragged, other);
         run->module_cell_dic[coord_key(to)] = moving;
         run->module_cell_dic[coord_key(from)] = other;
         target->update_data.emit();

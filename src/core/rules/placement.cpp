@@ -121,7 +121,7 @@ bool ToolManager::add_cell(Coord position, const ModulePtr& module) {
 
     ModulePtr keep = module;  // an arrival effect may take the module off the board again
     if (auto cell = cell_at(*c)) {
-        cell->data = module;
+        set_cell_module(cell, module);
         if (module->is_enemy()) module->battlecry(cell);
         cell->update_data.emit();
     }
@@ -157,7 +157,7 @@ void ToolManager::del_data(Coord c) {
     auto* run = current_run();
     if (!run) return;
     if (auto shown = cell_at(c)) {
-        shown->data = nullptr;
+        set_cell_module(shown, nullptr);
         shown->update_data.emit();
     }
     run->module_cell_dic.erase(coord_key(c));
@@ -175,16 +175,19 @@ CellPtr ToolManager::select_cell(const ModulePtr& module) const {
 void ToolManager::expansion() {
     auto* run = current_run();
     if (!run) return;
+    // The old cells may live on in views and callbacks: they stop reporting first.
+    run->cell_index.detach();
     run->cell_arr.clear();
     run->cell_arr.reserve(static_cast<std::size_t>(run->wide() * run->long_()));
     for (std::int64_t x = 0; x < run->wide(); ++x) {
         for (std::int64_t y = 0; y < run->long_(); ++y) {
             auto cell = std::make_shared<Cell>();
             cell->coordinate = {x, y};
-            if (const ModulePtr* m = run->module_cell_dic.find(coord_key(x, y))) cell->data = *m;
+            if (const ModulePtr* m = run->module_cell_dic.find(coord_key(x, y))) set_cell_module(*cell, *m);
             run->cell_arr.push_back(std::move(cell));
         }
     }
+    run->cell_index.attach(run->cell_arr);
 }
 
 }  // namespace fief

@@ -4,6 +4,42 @@
 
 namespace fief {
 
+void CellIndex::detach() {
+    if (cells_) {
+        for (const CellPtr& cell : *cells_)
+            if (cell && cell->index_ == this) cell->index_ = nullptr;
+    }
+    cells_ = nullptr;
+    slots_ = 0;
+    for (auto& words : bits_) words.clear();
+}
+
+void CellIndex::attach(const std::vector<CellPtr>& cells) {
+    detach();
+    cells_ = &cells;
+    slots_ = cells.size();
+    for (auto& words : bits_) words.assign((slots_ + 63) / 64, 0);
+    for (std::size_t slot = 0; slot < slots_; ++slot) {
+        Cell& cell = *cells[slot];
+        if (cell.index_ && cell.index_ != this) cell.index_->moved(cell.slot_, cell.kinds_, 0);
+        cell.index_ = this;
+        cell.slot_ = slot;
+        moved(slot, 0, cell.kinds_);
+    }
+}
+
+void CellIndex::moved(std::size_t slot, std::uint8_t before, std::uint8_t after) {
+    if (before == after || slot >= slots_) return;
+    const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+    for (std::size_t k = 0; k < cell_kind_count; ++k) {
+        const std::uint8_t mask = static_cast<std::uint8_t>(1u << k);
+        if (after & mask)
+            bits_[k][slot / 64] |= bit;
+        else if (before & mask)
+            bits_[k][slot / 64] &= ~bit;
+    }
+}
+
 std::string coord_key(std::int64_t x, std::int64_t y) { return std::to_string(x) + "," + std::to_string(y); }
 
 bool parse_coord_key(const std::string& key, Coord& out) {

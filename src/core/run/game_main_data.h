@@ -130,6 +130,9 @@ public:
 
     ModuleMap module_cell_dic;
     std::vector<CellPtr> cell_arr;
+    // Which shown cells hold soldiers, enemies, ...; follows cell_arr (declared after
+    // it, so that it lets the cells go first). Not saved.
+    CellIndex cell_index;
     ModuleMap one_only_dic;
     std::int64_t gold_exchange_expansion_num = 0;
     std::int64_t resoule_exchange_expansion_num = 0;

@@ -46,6 +46,17 @@ struct WalkBuffers {
 };
 thread_local WalkBuffers walk_buffers;
 
+// True while `key` still holds `module`. The walk took the map's entries in order, and
+// a key stands once in the map, so an entry still in its place answers without a lookup.
+bool still_placed(const ModuleMap& dic, std::size_t i, const std::string& key, const ModulePtr& module) {
+    if (i < dic.size()) {
+        const auto& [k, m] = dic.at_index(i);
+        if (m == module && k == key) return true;
+    }
+    const ModulePtr* now = dic.find(key);
+    return now && *now == module;
+}
+
 // Steps after the wonder question, through to the release of the guard flag.
 void finish_bout(const std::shared_ptr<GameMainData>& keep) {
     Services& s = ctx();
@@ -61,9 +72,10 @@ void finish_bout(const std::shared_ptr<GameMainData>& keep) {
     WalkBuffers buffers = std::move(walk_buffers);
     auto& placed = buffers.placed;
     placed.assign(run.module_cell_dic.begin(), run.module_cell_dic.end());
-    for (const auto& [key, module] : placed) {
-        const ModulePtr* now = run.module_cell_dic.find(key);
-        if (now && *now == module && module) module->next_bout();
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const auto& [key, module] = placed[i];
+        if (!module || !still_placed(run.module_cell_dic, i, key, module)) continue;
+        module->next_bout();
     }
     s.event_manager.send(EventId::NEXT_BOUT, {});
 
@@ -72,7 +84,11 @@ void finish_bout(const std::shared_ptr<GameMainData>& keep) {
     waiting.assign(run.enemy_arr.begin(), run.enemy_arr.end());
     for (const ModulePtr& m : waiting) {
         if (!m || !m->is_enemy()) continue;
-        if (std::find(run.enemy_arr.begin(), run.enemy_arr.end(), m) == run.enemy_arr.end()) continue;
+        // Mostly the queue is as it was taken: the same place holds the same module.
+        const std::size_t i = static_cast<std::size_t>(&m - waiting.data());
+        if ((i >= run.enemy_arr.size() || run.enemy_arr[i] != m) &&
+            std::find(run.enemy_arr.begin(), run.enemy_arr.end(), m) == run.enemy_arr.end())
+            continue;
         m->next_bout();
     }
 

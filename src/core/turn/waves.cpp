@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "core/game/services.h"
 #include "core/modules/enemy/enemy.h"
@@ -25,8 +26,21 @@ std::int64_t fitting_level(double strength, std::int64_t top, std::int64_t botto
     return 0;
 }
 
+// An enemy saves every field it has (the met stamp aside, which a catalogue kind
+// never carries), so its member-wise copy is the field copy, without the walk over
+// the fields and the lookup of the class.
+ModulePtr copy_enemy_kind(const ModulePtr& m) {
+    if (m && m->is_enemy()) {
+        if (ModulePtr copy = m->copy_of_kind(); copy && typeid(*copy) == typeid(*m)) {
+            copy->met_stamp = 0;
+            return copy;
+        }
+    }
+    return copy_module(m);
+}
+
 ModulePtr raised_copy(const ModulePtr& m, std::int64_t level) {
-    ModulePtr copy = copy_module(m);
+    ModulePtr copy = copy_enemy_kind(m);
     if (copy) copy->up_level(level);
     return copy;
 }

@@ -48,7 +48,7 @@ bool MREnemy::die(const CellPtr& cell) {
     run->module_cell_dic[coord_key(at)] = item;
     CellPtr shown = tools.cell_at(at);
     if (!shown) shown = cell;
-    shown->data = item;
+    set_cell_module(shown, item);
     shown->update_data.emit();
     return true;
 }

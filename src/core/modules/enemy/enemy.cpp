@@ -160,7 +160,7 @@ void Enemy::leave_money_bag(const CellPtr& cell) {
     bag->up_level(money_bag_level(static_cast<double>(level) * strength));
     CellPtr shown = ctx().tool_manager.cell_at(cell->coordinate);
     if (!shown) shown = cell;
-    shown->data = bag;
+    set_cell_module(shown, bag);
     run->module_cell_dic[coord_key(cell->coordinate)] = bag;
     shown->update_data.emit();
 }

@@ -10,12 +10,17 @@ namespace {
 constexpr std::size_t kept_buffers = 8;
 thread_local std::vector<std::vector<CellPtr>> spare_buffers;
 
-CellSnapshot cells_where(bool (Module::*test)() const) {
+// The shown cells of one kind, in layout order, from the board's per-kind lists.
+CellSnapshot cells_of(CellKind kind, bool (*test)(const Module&)) {
     CellSnapshot out;
     auto* run = current_run();
     if (!run) return out;
-    for (const auto& cell : run->cell_arr)
-        if (cell->data && ((*cell->data).*test)()) out.push_back(cell);
+    if (run->cell_index.follows(run->cell_arr)) {
+        run->cell_index.for_each(kind, [&](std::size_t slot) { out.push_back(run->cell_arr[slot]); });
+    } else {
+        for (const auto& cell : run->cell_arr)
+            if (cell->data && test(*cell->data)) out.push_back(cell);
+    }
     return out;
 }
 }  // namespace
@@ -33,10 +38,10 @@ CellSnapshot::~CellSnapshot() {
 }
 
 CellSnapshot soldier_cells() {
-    return cells_where(&Module::is_soldier);
+    return cells_of(cell_kind_soldier, [](const Module& m) { return m.is_soldier(); });
 }
 CellSnapshot enemy_cells() {
-    return cells_where(&Module::is_enemy);
+    return cells_of(cell_kind_enemy, [](const Module& m) { return m.is_enemy(); });
 }
 
 void clear_soldier(const CellPtr& cell, const ModulePtr& soldier) {
@@ -46,7 +51,7 @@ void clear_soldier(const CellPtr& cell, const ModulePtr& soldier) {
     CellPtr shown = tools.cell_at(cell->coordinate);
     if (!shown) shown = cell;
     if (shown->data != soldier) return;
-    shown->data = nullptr;
+    set_cell_module(shown, nullptr);
     shown->update_data.emit();
     run->module_cell_dic.erase(coord_key(cell->coordinate));
 }
@@ -104,11 +109,9 @@ void strike_three_random(std::int64_t x) {
 void demolish() {
     auto* run = current_run();
     if (!run) return;
-    CellSnapshot cells;
-    for (const auto& cell : run->cell_arr) {
-        const ModulePtr& m = cell->data;
-        if (m && m->type == "建筑" && !m->only_one && m->level > 1) cells.push_back(cell);
-    }
+    CellSnapshot cells = cells_of(cell_kind_plain_building,
+                                  [](const Module& m) { return m.type == "建筑" && !m.only_one; });
+    cells.remove_if([](const CellPtr& cell) { return cell->data->level <= 1; });
     if (cells.empty()) return;
     ToolManager& tools = ctx().tool_manager;
     for (int i = 0; i < 3; ++i) {

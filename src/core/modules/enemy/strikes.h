@@ -28,6 +28,10 @@ class CellSnapshot {
     CellSnapshot& operator=(CellSnapshot&&) = delete;
 
     void push_back(const CellPtr& cell) { cells_.push_back(cell); }
+    template <class Pred>
+    void remove_if(Pred pred) {
+        std::erase_if(cells_, pred);
+    }
     bool empty() const { return cells_.empty(); }
     std::size_t size() const { return cells_.size(); }
     const CellPtr& operator[](std::size_t i) const { return cells_[i]; }

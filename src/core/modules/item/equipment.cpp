@@ -55,7 +55,7 @@ std::int64_t Equipment::hurt(const LevelTable& damage) const {
 }
 
 bool Equipment::strike(const CellPtr& own, const CellPtr& target, std::int64_t damage) {
-    auto enemy = std::dynamic_pointer_cast<Enemy>(target ? target->data : nullptr);
+    auto enemy = std::dynamic_pointer_cast<Enemy>(target ? ModulePtr(target->data) : nullptr);
     if (!enemy || !own) return false;
     const Coord here = own->coordinate, there = target->coordinate;
     enemy->sub_hp(damage);

@@ -79,11 +79,11 @@ ModulePtr Soldier::replace_on_board(const std::string& next, std::int64_t at_lev
     ModulePtr keep = shared_from_this();  // this soldier may be held only by the board
     if (with_add_cell) {
         // Empty the cell without placing waiting modules, so the newcomer takes this very cell.
-        cell->data = nullptr;
+        set_cell_module(cell, nullptr);
         run->module_cell_dic.erase(coord_key(at));
         tools.add_cell(at, fresh);
     } else {
-        cell->data = fresh;
+        set_cell_module(cell, fresh);
         run->module_cell_dic[coord_key(at)] = fresh;
         cell->update_data.emit();
     }
