@@ -2,8 +2,8 @@
 
 #include "core/game/services.h"
 #include "core/modules/enemy/strikes.h"
-#include "core/modules/soldier/figures.h"
-#include "core/modules/soldier/status.h"
+#include "core/modules/figures.h"
+#include "core/modules/status.h"
 #include "core/util/format.h"
 
 namespace fief {

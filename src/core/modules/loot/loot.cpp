@@ -1,7 +1,7 @@
 #include "core/modules/loot/loot.h"
 
 #include "core/game/services.h"
-#include "core/modules/soldier/figures.h"
+#include "core/modules/figures.h"
 #include "core/run/intensify_level.h"
 #include "core/util/format.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/game/services.h"
 #include "core/modules/enemy/enemy.h"
-#include "core/modules/soldier/figures.h"
-#include "core/modules/soldier/status.h"
+#include "core/modules/figures.h"
+#include "core/modules/status.h"
 #include "core/run/intensify_level.h"
 #include "core/run/side_records.h"
 #include "core/util/format.h"

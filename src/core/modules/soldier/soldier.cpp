@@ -5,9 +5,9 @@
 
 #include "core/game/services.h"
 #include "core/modules/enemy/enemy.h"
+#include "core/modules/figures.h"
 #include "core/modules/registry.h"
-#include "core/modules/soldier/figures.h"
-#include "core/modules/soldier/status.h"
+#include "core/modules/status.h"
 #include "core/run/limits.h"
 #include "core/util/format.h"
 
