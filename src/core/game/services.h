@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/catalog/item_manager.h"
-#include "core/game/event_manager.h"
+#include "core/events/event_manager.h"
 #include "core/game/game.h"
 #include "core/game/tool_manager.h"
 #include "core/history/run_history.h"

@@ -14,7 +14,6 @@ struct Cell {
     Signal<> update_data;   // the view redraws
     Signal<> close_select;  // the view hides its selection frame
 };
-using CellPtr = std::shared_ptr<Cell>;
 
 // The map key of a coordinate: "x,y".
 std::string coord_key(std::int64_t x, std::int64_t y);

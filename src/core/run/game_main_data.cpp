@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game/event_manager.h"
+#include "core/events/event_manager.h"
 #include "core/game/game.h"
 #include "core/game/services.h"
 #include "core/run/limits.h"
