@@ -2,7 +2,7 @@
 // board when it grows, and places waiting modules after merges.
 #pragma once
 
-#include "core/game/scenes.h"
+#include "core/context/scenes.h"
 #include "core/run/cell.h"
 #include "core/util/signal.h"
 

@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/context/tool_manager.h"
+#include "core/events/event_manager.h"
+#include "core/history/recorder.h"
 #include "core/modules/module.h"
 #include "core/modules/registry.h"
-#include "core/history/recorder.h"
+#include "core/run/game_main_data.h"
 #include "core/systems/end_of_run.h"
 #include "core/util/format.h"
 

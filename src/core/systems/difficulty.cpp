@@ -1,6 +1,8 @@
 #include "core/systems/difficulty.h"
 
-#include "core/game/services.h"
+#include "core/catalog/item_manager.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
 #include "core/systems/run_start.h"
 #include "core/util/format.h"
 

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/context/tool_manager.h"
 #include "core/modules/registry.h"
+#include "core/run/game_main_data.h"
 #include "core/util/format.h"
 
 namespace fief {

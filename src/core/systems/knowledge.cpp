@@ -1,5 +1,9 @@
 // Knowledge draws: the price, the two offers and taking one of them.
-#include "core/game/services.h"
+#include "core/catalog/item_manager.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/context/tool_manager.h"
+#include "core/run/game_main_data.h"
 #include "core/systems/knowledge_options.h"
 #include "core/util/format.h"
 

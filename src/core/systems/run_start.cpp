@@ -2,8 +2,12 @@
 // upgrades and completed wonders applied as buffs, and the board extensions.
 #include "core/systems/run_start.h"
 
-#include "core/game/services.h"
+#include "core/catalog/item_manager.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/context/tool_manager.h"
 #include "core/history/recorder.h"
+#include "core/run/game_main_data.h"
 
 namespace fief {
 

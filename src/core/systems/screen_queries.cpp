@@ -1,8 +1,9 @@
 // The build-level selectors and the module place keys of the run's pages.
 #include "core/systems/screen_queries.h"
 
-#include "core/game/services.h"
-#include "core/game/tool_manager.h"
+#include "core/context/context.h"
+#include "core/context/tool_manager.h"
+#include "core/run/game_main_data.h"
 #include "core/systems/research_rows.h"
 
 namespace fief {

@@ -2,8 +2,11 @@
 // helpers the three systems share.
 #include <algorithm>
 
-#include "core/game/services.h"
+#include "core/catalog/item_manager.h"
+#include "core/context/context.h"
+#include "core/context/tool_manager.h"
 #include "core/modules/module.h"
+#include "core/run/game_main_data.h"
 #include "core/save/json_fields.h"
 #include "core/systems/trade.h"
 

@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/context/tool_manager.h"
+#include "core/events/event_manager.h"
 #include "core/game/main_controller.h"
-#include "core/game/services.h"
 #include "core/history/recorder.h"
 #include "core/modules/module.h"
+#include "core/run/game_main_data.h"
 #include "core/save/save_game_manager.h"
 #include "core/systems/battles.h"
 #include "core/systems/wonder_system.h"

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/tool_manager.h"
 #include "core/modules/figures.h"
 #include "core/modules/loot/loot.h"
 #include "core/modules/status.h"
 #include "core/modules/striker.h"
+#include "core/run/game_main_data.h"
 #include "core/run/limits.h"
 #include "core/util/format.h"
 

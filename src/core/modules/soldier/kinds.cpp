@@ -1,9 +1,12 @@
 #include "core/modules/soldier/kinds.h"
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/context/tool_manager.h"
 #include "core/modules/enemy/enemy.h"
 #include "core/modules/figures.h"
 #include "core/modules/status.h"
+#include "core/run/game_main_data.h"
 #include "core/run/intensify_level.h"
 #include "core/run/side_records.h"
 #include "core/util/format.h"
