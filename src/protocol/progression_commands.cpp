@@ -6,7 +6,7 @@
 #include "core/systems/edict.h"
 #include "core/systems/knowledge_options.h"
 #include "core/systems/research_rows.h"
-#include "core/systems/wonder_system.h"
+#include "core/turn/wonder_system.h"
 #include "protocol/commands.h"
 
 namespace fief {

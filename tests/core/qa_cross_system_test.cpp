@@ -2,8 +2,8 @@
 // question is open, and the like.
 #include "core/fixture.h"
 #include "core/systems/battles.h"
-#include "core/systems/wonder_system.h"
 #include "core/turn/bout_cycle.h"
+#include "core/turn/wonder_system.h"
 
 namespace fief::test {
 

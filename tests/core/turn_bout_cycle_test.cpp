@@ -3,8 +3,8 @@
 
 #include "core/events/event_manager.h"
 #include "core/fixture.h"
-#include "core/game/main_controller.h"
 #include "core/turn/bout_cycle.h"
+#include "core/turn/main_controller.h"
 
 namespace fief::test {
 

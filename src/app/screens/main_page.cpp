@@ -11,14 +11,14 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
-#include "app/screens/guide/guide_banner.h"
 #include "app/app_window.h"
 #include "app/frame_driver.h"
+#include "app/screens/guide/guide_banner.h"
 #include "app/widgets/cell_view.h"
 #include "app/widgets/game_top.h"
-#include "core/game/main_controller.h"
 #include "core/modules/module.h"
 #include "core/systems/screen_queries.h"
+#include "core/turn/main_controller.h"
 #include "core/util/format.h"
 
 namespace fief::app {

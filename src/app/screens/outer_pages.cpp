@@ -12,12 +12,12 @@
 #include <tuple>
 
 #include "app/app.h"
+#include "app/app_window.h"
 #include "app/scale/ui_scale.h"
 #include "app/screens/guide/guide_banner.h"
-#include "app/app_window.h"
 #include "core/catalog/item_manager.h"
-#include "core/game/main_controller.h"
 #include "core/systems/end_of_run.h"
+#include "core/turn/main_controller.h"
 #include "core/util/format.h"
 
 namespace fief::app {

@@ -1,6 +1,5 @@
 #include "core/session/session.h"
 
-#include "core/game/main_controller.h"
 #include "core/game/services.h"
 #include "core/modules/advanced/advanced_buildings.h"
 #include "core/modules/module.h"
@@ -11,8 +10,9 @@
 #include "core/systems/research_rows.h"
 #include "core/systems/screen_queries.h"
 #include "core/systems/trade.h"
-#include "core/systems/wonder_system.h"
 #include "core/turn/bout_cycle.h"
+#include "core/turn/main_controller.h"
+#include "core/turn/wonder_system.h"
 
 namespace fief {
 

@@ -1,7 +1,6 @@
 // What a new run sets up for its orders, shops and bounties.
 #include "core/context/context.h"
 #include "core/context/tool_manager.h"
-#include "core/game/main_controller.h"
 #include "core/systems/trade.h"
 
 namespace fief {

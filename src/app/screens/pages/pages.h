@@ -14,7 +14,7 @@
 #include "core/modules/module.h"
 #include "core/systems/knowledge_options.h"
 #include "core/systems/research_rows.h"
-#include "core/systems/wonder_system.h"
+#include "core/turn/wonder_system.h"
 
 class QPushButton;
 class QProgressBar;

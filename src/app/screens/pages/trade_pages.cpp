@@ -6,11 +6,11 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
-#include "app/widgets/ui_text.h"
 #include "app/screens/pages/pages.h"
-#include "core/game/main_controller.h"
+#include "app/widgets/ui_text.h"
 #include "core/game/services.h"
 #include "core/systems/trade.h"
+#include "core/turn/main_controller.h"
 #include "core/util/format.h"
 
 namespace fief::app::pages {

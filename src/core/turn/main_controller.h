@@ -34,8 +34,4 @@ private:
     void start_layout();
 };
 
-// Side systems that a new run on a high enough difficulty starts with.
-void start_orders_and_gold_shop();
-void start_bounties_and_bounty_shop();
-
 }  // namespace fief
