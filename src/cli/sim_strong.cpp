@@ -14,8 +14,8 @@
 #include <random>
 
 #include "cli/sim_player.h"
+#include "core/progression/knowledge_options.h"
 #include "core/run/order.h"
-#include "core/systems/knowledge_options.h"
 
 namespace fief::sim {
 

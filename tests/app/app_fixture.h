@@ -18,8 +18,8 @@
 #include "app/screens/main_page.h"
 #include "app/widgets/cell_view.h"
 #include "app/widgets/game_top.h"
+#include "core/meta/run_start.h"
 #include "core/modules/registry.h"
-#include "core/systems/run_start.h"
 
 namespace fief::app::test {
 

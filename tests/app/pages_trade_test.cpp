@@ -5,7 +5,7 @@
 #include "app/screens/pages/construction_page.h"
 #include "app/screens/pages/pages.h"
 #include "app_fixture.h"
-#include "core/systems/trade.h"
+#include "core/trade/trade.h"
 #include "core/turn/main_controller.h"
 
 using namespace fief;

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "core/meta/difficulty.h"
+#include "core/meta/end_of_run.h"
 #include "core/run/difficulty_buff.h"
-#include "core/systems/difficulty.h"
-#include "core/systems/end_of_run.h"
 
 namespace fief::app {
 

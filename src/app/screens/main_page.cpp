@@ -17,7 +17,7 @@
 #include "app/widgets/cell_view.h"
 #include "app/widgets/game_top.h"
 #include "core/modules/module.h"
-#include "core/systems/screen_queries.h"
+#include "core/progression/screen_queries.h"
 #include "core/turn/main_controller.h"
 #include "core/util/format.h"
 

@@ -16,7 +16,7 @@
 #include "app/scale/ui_scale.h"
 #include "app/screens/guide/guide_banner.h"
 #include "core/catalog/item_manager.h"
-#include "core/systems/end_of_run.h"
+#include "core/meta/end_of_run.h"
 #include "core/turn/main_controller.h"
 #include "core/util/format.h"
 

@@ -10,14 +10,14 @@
 
 #include "app/app.h"
 #include "app/app_window.h"
-#include "app/screens/encyclopedia/encyclopedia_page.h"
 #include "app/scale/ui_scale.h"
+#include "app/screens/encyclopedia/encyclopedia_page.h"
 #include "app/screens/guide/guide_banner.h"
 #include "app/screens/history/history_page.h"
 #include "app/tools/shot_kit.h"
+#include "core/meta/end_of_run.h"
+#include "core/meta/run_start.h"
 #include "core/modules/registry.h"
-#include "core/systems/end_of_run.h"
-#include "core/systems/run_start.h"
 #include "core/turn/bout_cycle.h"
 
 namespace {

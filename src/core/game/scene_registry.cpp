@@ -1,5 +1,5 @@
 // The core's top-level screens, by the names setScene uses.
-#include "core/systems/end_of_run.h"
+#include "core/meta/end_of_run.h"
 #include "core/turn/main_controller.h"
 
 namespace fief {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/modules/module.h"
+#include "core/progression/battles.h"
 #include "core/run/game_main_data.h"
-#include "core/systems/battles.h"
 
 namespace fief {
 

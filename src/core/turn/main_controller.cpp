@@ -6,7 +6,7 @@
 #include "core/events/event_manager.h"
 #include "core/modules/registry.h"
 #include "core/run/game_main_data.h"
-#include "core/systems/trade.h"
+#include "core/trade/trade.h"
 #include "core/turn/bout_cycle.h"
 
 namespace fief {

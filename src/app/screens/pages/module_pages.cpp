@@ -5,10 +5,10 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
-#include "app/widgets/ui_text.h"
 #include "app/screens/pages/pages.h"
+#include "app/widgets/ui_text.h"
 #include "core/game/services.h"
-#include "core/systems/edict.h"
+#include "core/progression/edict.h"
 #include "core/util/format.h"
 
 namespace fief::app::pages {

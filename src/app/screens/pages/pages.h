@@ -12,8 +12,8 @@
 
 #include "app/platform/overlays.h"
 #include "core/modules/module.h"
-#include "core/systems/knowledge_options.h"
-#include "core/systems/research_rows.h"
+#include "core/progression/knowledge_options.h"
+#include "core/progression/research_rows.h"
 #include "core/turn/wonder_system.h"
 
 class QPushButton;

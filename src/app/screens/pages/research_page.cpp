@@ -11,7 +11,7 @@
 #include "app/widgets/ui_text.h"
 #include "core/context/tool_manager.h"
 #include "core/game/services.h"
-#include "core/systems/screen_queries.h"
+#include "core/progression/screen_queries.h"
 #include "core/util/format.h"
 
 namespace fief::app::pages {

@@ -9,7 +9,7 @@
 #include "app/screens/pages/pages.h"
 #include "app/widgets/ui_text.h"
 #include "core/game/services.h"
-#include "core/systems/trade.h"
+#include "core/trade/trade.h"
 #include "core/turn/main_controller.h"
 #include "core/util/format.h"
 

@@ -6,7 +6,7 @@
 #include "core/modules/enemy/bounty.h"
 #include "core/run/game_main_data.h"
 #include "core/run/limits.h"
-#include "core/systems/trade.h"
+#include "core/trade/trade.h"
 #include "core/util/format.h"
 
 namespace fief {

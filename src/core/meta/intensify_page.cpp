@@ -6,9 +6,9 @@
 #include "core/context/context.h"
 #include "core/context/game.h"
 #include "core/context/tool_manager.h"
+#include "core/meta/intensify.h"
 #include "core/save/json_fields.h"
 #include "core/save/save_game_manager.h"
-#include "core/systems/intensify.h"
 #include "core/util/format.h"
 
 #ifndef FIEF_INTENSIFY_AD_PLACEMENT

@@ -1,5 +1,5 @@
 // The research institute's list over the build command.
-#include "core/systems/research_rows.h"
+#include "core/progression/research_rows.h"
 
 #include "core/context/context.h"
 #include "core/context/tool_manager.h"

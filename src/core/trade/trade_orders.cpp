@@ -9,7 +9,7 @@
 #include "core/modules/registry.h"
 #include "core/run/game_main_data.h"
 #include "core/run/limits.h"
-#include "core/systems/trade.h"
+#include "core/trade/trade.h"
 #include "core/util/format.h"
 
 namespace fief {

@@ -1,4 +1,4 @@
-#include "core/systems/end_of_run.h"
+#include "core/meta/end_of_run.h"
 
 #include "core/context/context.h"
 #include "core/context/game.h"

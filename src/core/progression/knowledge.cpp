@@ -3,8 +3,8 @@
 #include "core/context/context.h"
 #include "core/context/game.h"
 #include "core/context/tool_manager.h"
+#include "core/progression/knowledge_options.h"
 #include "core/run/game_main_data.h"
-#include "core/systems/knowledge_options.h"
 #include "core/util/format.h"
 
 namespace fief {

@@ -8,7 +8,7 @@
 #include "core/modules/module.h"
 #include "core/run/game_main_data.h"
 #include "core/save/json_fields.h"
-#include "core/systems/trade.h"
+#include "core/trade/trade.h"
 
 namespace fief {
 

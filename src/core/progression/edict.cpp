@@ -1,5 +1,5 @@
 // The edict state of a run: its countdown and issuing an edict.
-#include "core/systems/edict.h"
+#include "core/progression/edict.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The run-start sequence: a fresh record with the chosen difficulty, the owned
 // upgrades and completed wonders applied as buffs, and the board extensions.
-#include "core/systems/run_start.h"
+#include "core/meta/run_start.h"
 
 #include "core/catalog/item_manager.h"
 #include "core/context/context.h"

@@ -8,7 +8,7 @@
 #include "core/context/tool_manager.h"
 #include "core/modules/module.h"
 #include "core/run/game_main_data.h"
-#include "core/systems/trade.h"
+#include "core/trade/trade.h"
 #include "core/util/format.h"
 
 namespace fief {
