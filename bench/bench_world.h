@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/game/services.h"
+#include "core/meta/run_start.h"
 #include "core/modules/registry.h"
 #include "core/ports/recording_shell.h"
-#include "core/systems/run_start.h"
 
 namespace fief::bench {
 

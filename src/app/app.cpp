@@ -8,7 +8,7 @@
 #include <QUrl>
 
 #include "app/app_window.h"
-#include "app/widgets/module_art.h"
+#include "app/style/display.h"
 #include "core/util/paths.h"
 
 namespace fief::app {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "core/history/recorder.h"
-#include "core/systems/knowledge_options.h"
-#include "core/systems/trade.h"
+#include "core/progression/knowledge_options.h"
+#include "core/trade/trade.h"
 #include "core/save/json_fields.h"
 
 namespace fief::sim {

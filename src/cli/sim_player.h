@@ -14,9 +14,9 @@
 #include "core/game/services.h"
 #include "core/modules/module.h"
 #include "core/ports/recording_shell.h"
+#include "core/progression/battles.h"
 #include "core/run/shop.h"
 #include "core/session/command.h"
-#include "core/systems/battles.h"
 #include "protocol/commands.h"
 
 namespace fief::sim {

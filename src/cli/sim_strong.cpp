@@ -15,9 +15,10 @@
 #include <random>
 
 #include "cli/sim_player.h"
+#include "core/progression/knowledge_options.h"
 #include "core/run/order.h"
-#include "core/systems/edict.h"
-#include "core/systems/knowledge_options.h"
+#include "core/progression/edict.h"
+#include "core/progression/knowledge_options.h"
 
 namespace fief::sim {
 

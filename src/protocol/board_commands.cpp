@@ -4,12 +4,12 @@
 #include <unordered_map>
 
 #include "core/game/services.h"
+#include "core/meta/run_start.h"
 #include "core/modules/registry.h"
 #include "core/ports/recording_shell.h"
 #include "core/rules/gestures.h"
 #include "core/run/limits.h"
 #include "core/save/json_fields.h"
-#include "core/systems/run_start.h"
 #include "protocol/commands.h"
 
 namespace fief {

@@ -1,13 +1,13 @@
 // Driver commands of the combat side: the next-bout press, stage attacks, the
 // stages of the run and the difficulty levels.
-#include "core/game/main_controller.h"
 #include "core/game/services.h"
+#include "core/meta/difficulty.h"
 #include "core/modules/module.h"
 #include "core/ports/recording_shell.h"
+#include "core/progression/battles.h"
 #include "core/save/json_fields.h"
-#include "core/systems/battles.h"
-#include "core/systems/difficulty.h"
 #include "core/turn/bout_cycle.h"
+#include "core/turn/main_controller.h"
 #include "protocol/commands.h"
 
 namespace fief {

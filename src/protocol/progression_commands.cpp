@@ -3,10 +3,10 @@
 
 #include "core/game/services.h"
 #include "core/modules/advanced/advanced_buildings.h"
-#include "core/systems/edict.h"
-#include "core/systems/knowledge_options.h"
-#include "core/systems/research_rows.h"
-#include "core/systems/wonder_system.h"
+#include "core/progression/edict.h"
+#include "core/progression/knowledge_options.h"
+#include "core/progression/research_rows.h"
+#include "core/turn/wonder_system.h"
 #include "protocol/commands.h"
 
 namespace fief {

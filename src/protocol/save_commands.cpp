@@ -5,12 +5,12 @@
 
 #include "core/game/services.h"
 #include "core/history/recorder.h"
+#include "core/meta/intensify.h"
 #include "core/ports/recording_shell.h"
 #include "core/ports/scripted_ad_service.h"
 #include "core/run/limits.h"
 #include "core/save/atomic_file.h"
 #include "core/save/json_fields.h"
-#include "core/systems/intensify.h"
 #include "protocol/commands.h"
 
 namespace fief {

@@ -1,7 +1,7 @@
 // Driver commands of orders, shops and bounties: the order list and delivery, the
 // shops' offers, purchases and refreshes, the bounty list and accepting.
 #include "core/game/services.h"
-#include "core/systems/trade.h"
+#include "core/trade/trade.h"
 #include "protocol/commands.h"
 
 namespace fief {

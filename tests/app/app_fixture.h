@@ -19,8 +19,8 @@
 #include "app/widgets/cell_view.h"
 #include "app/widgets/game_top.h"
 #include "core/guide/hints.h"
+#include "core/meta/run_start.h"
 #include "core/modules/registry.h"
-#include "core/systems/run_start.h"
 
 namespace fief::app::test {
 

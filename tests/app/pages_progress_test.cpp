@@ -5,8 +5,8 @@
 #include "app/screens/pages/construction_page.h"
 #include "app/screens/pages/pages.h"
 #include "app_fixture.h"
-#include "core/systems/battles.h"
-#include "core/systems/edict.h"
+#include "core/progression/battles.h"
+#include "core/progression/edict.h"
 
 using namespace fief;
 using namespace fief::app;

@@ -5,8 +5,8 @@
 #include "app/screens/pages/construction_page.h"
 #include "app/screens/pages/pages.h"
 #include "app_fixture.h"
-#include "core/game/main_controller.h"
-#include "core/systems/trade.h"
+#include "core/trade/trade.h"
+#include "core/turn/main_controller.h"
 
 using namespace fief;
 using namespace fief::app;

@@ -1,5 +1,5 @@
 // The end of a run: the gemstone settlement, the run save, and the video bonus.
-#include "core/systems/end_of_run.h"
+#include "core/meta/end_of_run.h"
 
 #include "core/fixture.h"
 

@@ -1,7 +1,7 @@
 // The event bus and the global game services.
 #include "core/fixture.h"
-#include "core/game/main_controller.h"
 #include "core/save/atomic_file.h"
+#include "core/turn/main_controller.h"
 
 namespace fief::test {
 

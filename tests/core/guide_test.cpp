@@ -7,7 +7,7 @@
 
 #include "core/guide/guide.h"
 #include "core/guide/hints.h"
-#include "core/systems/battles.h"
+#include "core/progression/battles.h"
 #include "core/rules/gestures.h"
 #include "fixture.h"
 

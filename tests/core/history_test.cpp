@@ -4,8 +4,8 @@
 
 #include "core/fixture.h"
 #include "core/history/recorder.h"
+#include "core/meta/end_of_run.h"
 #include "core/save/atomic_file.h"
-#include "core/systems/end_of_run.h"
 #include "core/turn/bout_cycle.h"
 
 namespace fief::test {

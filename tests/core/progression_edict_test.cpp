@@ -2,8 +2,8 @@
 // and the lord's mansion itself.
 #include "core/fixture.h"
 #include "core/modules/advanced/advanced_buildings.h"
+#include "core/progression/edict.h"
 #include "core/rules/gestures.h"
-#include "core/systems/edict.h"
 
 namespace fief::test {
 

@@ -1,6 +1,6 @@
 // Knowledge draws: price by options taken, two different offers, taking one, the history.
 #include "core/fixture.h"
-#include "core/systems/knowledge_options.h"
+#include "core/progression/knowledge_options.h"
 
 namespace fief::test {
 

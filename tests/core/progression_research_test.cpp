@@ -2,9 +2,9 @@
 // research list, the level buttons, knowledge per bout and the tap.
 #include "core/fixture.h"
 #include "core/modules/advanced/advanced_buildings.h"
+#include "core/progression/research_rows.h"
 #include "core/rules/gestures.h"
 #include "core/save/json_fields.h"
-#include "core/systems/research_rows.h"
 
 namespace fief::test {
 

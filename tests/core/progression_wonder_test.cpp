@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "core/fixture.h"
-#include "core/game/main_controller.h"
-#include "core/systems/wonder_system.h"
 #include "core/turn/bout_cycle.h"
+#include "core/turn/main_controller.h"
+#include "core/turn/wonder_system.h"
 
 namespace fief::test {
 

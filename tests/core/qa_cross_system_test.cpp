@@ -1,9 +1,9 @@
 // Cases where two systems meet in one action: a run that ends while the wonder
 // question is open, and the like.
 #include "core/fixture.h"
-#include "core/systems/battles.h"
-#include "core/systems/wonder_system.h"
+#include "core/progression/battles.h"
 #include "core/turn/bout_cycle.h"
+#include "core/turn/wonder_system.h"
 
 namespace fief::test {
 

@@ -4,8 +4,8 @@
 
 #include <set>
 
+#include "core/meta/intensify.h"
 #include "core/ports/scripted_ad_service.h"
-#include "core/systems/intensify.h"
 #include "fixture.h"
 
 namespace fief::test {

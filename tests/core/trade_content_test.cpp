@@ -2,8 +2,8 @@
 // rules the systems rely on; a new run on each difficulty sets them up.
 #include <fstream>
 
-#include "core/game/main_controller.h"
 #include "core/trade_fixture.h"
+#include "core/turn/main_controller.h"
 
 namespace fief::test {
 namespace {

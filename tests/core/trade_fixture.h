@@ -8,7 +8,7 @@
 #include "core/modules/enemy/bounty.h"
 #include "core/modules/module.h"
 #include "core/modules/order/order_buildings.h"
-#include "core/systems/trade.h"
+#include "core/trade/trade.h"
 
 namespace fief::test {
 

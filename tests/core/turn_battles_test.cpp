@@ -1,8 +1,8 @@
 // Stage battles: the catalogue, the bout step, entries over time, attacks and the win.
 #include "core/fixture.h"
+#include "core/meta/difficulty.h"
+#include "core/progression/battles.h"
 #include "core/save/json_fields.h"
-#include "core/systems/battles.h"
-#include "core/systems/difficulty.h"
 
 namespace fief::test {
 

@@ -1,10 +1,10 @@
 // The bout cycle: its order, the accumulators, the guard flag and the wonder question.
 #include <functional>
 
+#include "core/events/event_manager.h"
 #include "core/fixture.h"
-#include "core/game/event_manager.h"
-#include "core/game/main_controller.h"
 #include "core/turn/bout_cycle.h"
+#include "core/turn/main_controller.h"
 
 namespace fief::test {
 

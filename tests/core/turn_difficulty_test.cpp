@@ -3,8 +3,8 @@
 #include <set>
 
 #include "core/fixture.h"
-#include "core/systems/battles.h"
-#include "core/systems/difficulty.h"
+#include "core/meta/difficulty.h"
+#include "core/progression/battles.h"
 
 namespace fief::test {
 

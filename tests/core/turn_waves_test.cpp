@@ -1,7 +1,7 @@
 // Enemy waves: the budget, the boss, the magic picks, the passes and the cap,
 // and the placement queue behind its guard flag.
 #include "core/fixture.h"
-#include "core/systems/difficulty.h"
+#include "core/meta/difficulty.h"
 #include "core/turn/waves.h"
 
 namespace fief::test {

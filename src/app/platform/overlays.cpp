@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/scale/ui_scale.h"
+#include "app/style/display.h"
 
 namespace fief::app {
 

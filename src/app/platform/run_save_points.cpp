@@ -1,7 +1,7 @@
 #include "app/platform/run_save_points.h"
 
-#include "core/game/main_controller.h"
 #include "core/game/services.h"
+#include "core/turn/main_controller.h"
 
 namespace fief::app {
 

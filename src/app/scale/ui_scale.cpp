@@ -24,43 +24,12 @@ namespace {
 // Names of the properties that keep the unscaled values on the application and its widgets.
 constexpr const char* base_style_key = "fiefBaseStyle";
 constexpr const char* base_font_key = "fiefBaseFontPt";
-constexpr const char* scale_key = "fiefUiScale";
 constexpr const char* chosen_key = "fiefUiScaleChosen";
 constexpr const char* scaled_at_key = "fiefScaledAt";
 constexpr const char* last_set_key = "fiefScaledSheet";
 
 // Scales a widget's own style sheet the first time it shows under a scale it has not seen.
 void apply_effective(double scale);
-
-constexpr const char* limit_keys[] = {"fiefBaseFixedWidth", "fiefBaseFixedHeight", "fiefBaseMinWidth",
-                                      "fiefBaseMinHeight", "fiefBaseMaxWidth"};
-
-void set_limit(QWidget* w, UiLimit what, int px) {
-    switch (what) {
-        case UiLimit::fixed_width:
-            w->setFixedWidth(px);
-            break;
-        case UiLimit::fixed_height:
-            w->setFixedHeight(px);
-            break;
-        case UiLimit::min_width:
-            w->setMinimumWidth(px);
-            break;
-        case UiLimit::min_height:
-            w->setMinimumHeight(px);
-            break;
-        case UiLimit::max_width:
-            w->setMaximumWidth(px);
-            break;
-    }
-}
-
-// Sets the limits kept on `w` again at `scale`.
-void rescale_limits(QWidget* w, double scale) {
-    for (int i = 0; i < static_cast<int>(std::size(limit_keys)); ++i)
-        if (const QVariant base = w->property(limit_keys[i]); base.isValid())
-            set_limit(w, static_cast<UiLimit>(i), static_cast<int>(std::lround(base.toInt() * scale)));
-}
 
 class ScaleFilter : public QObject {
   public:
@@ -98,7 +67,7 @@ class ScaleFilter : public QObject {
 };
 
 void apply_effective(double scale) {
-    qApp->setProperty(scale_key, scale);
+    set_current_ui_scale(scale);
     QFont font = QApplication::font();
     font.setPointSizeF(qApp->property(base_font_key).toDouble() * scale);
     QApplication::setFont(font);
@@ -136,11 +105,6 @@ double effective_ui_scale(double chosen, int window_width, int window_height) {
     return std::clamp(std::min(chosen, fits), std::min(chosen, PlayerPrefs::min_scale), chosen);
 }
 
-double current_ui_scale() {
-    const QVariant v = qApp ? qApp->property(scale_key) : QVariant();
-    return v.isValid() ? v.toDouble() : 1.0;
-}
-
 void apply_ui_scale(App& app, double scale, bool save) {
     scale = clamp_ui_scale(scale);
     auto* filter = qApp->findChild<ScaleFilter*>("fiefScaleFilter", Qt::FindDirectChildrenOnly);
@@ -163,20 +127,6 @@ void apply_ui_scale(App& app, double scale, bool save) {
         saves.prefs.ui_scale = scale;
         saves.save_config();
     }
-}
-
-int ui_px(int base) {
-    return static_cast<int>(std::lround(base * current_ui_scale()));
-}
-
-void scaled_limit(QWidget* w, UiLimit what, int base) {
-    w->setProperty(limit_keys[static_cast<int>(what)], base);
-    set_limit(w, what, ui_px(base));
-}
-
-void scaled_fixed_size(QWidget* w, int width, int height) {
-    scaled_limit(w, UiLimit::fixed_width, width);
-    scaled_limit(w, UiLimit::fixed_height, height);
 }
 
 QWidget* make_scale_row(App& app, QWidget* parent) {

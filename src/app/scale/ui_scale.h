@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "app/style/display.h"
+
 class QWidget;
 
 namespace fief::app {
@@ -30,22 +32,6 @@ double effective_ui_scale(double chosen, int window_width, int window_height);
 // has room, keeps it for widgets made later and follows the window's size; the
 // choice is saved in the settings file when `save` is set.
 void apply_ui_scale(App& app, double scale, bool save = true);
-// The scale in force.
-double current_ui_scale();
-
-// `base` logical pixels at 100 %, at the scale in force (for sizes computed in code).
-int ui_px(int base);
-
-// A size limit that code sets on a widget, given at 100 % and kept at the scale in
-// force whenever it changes.
-enum class UiLimit { fixed_width, fixed_height, min_width, min_height, max_width };
-void scaled_limit(QWidget* w, UiLimit what, int base);
-// Both fixed dimensions at once.
-void scaled_fixed_size(QWidget* w, int width, int height);
-inline void scaled_fixed_width(QWidget* w, int base) {
-    scaled_limit(w, UiLimit::fixed_width, base);
-}
-
 // The settings row: "界面缩放", a step down, the value in percent, a step up.
 QWidget* make_scale_row(App& app, QWidget* parent);
 

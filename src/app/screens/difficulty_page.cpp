@@ -8,8 +8,9 @@
 
 #include "app/app.h"
 #include "app/scale/ui_scale.h"
+#include "core/meta/difficulty.h"
+#include "core/meta/end_of_run.h"
 #include "core/run/difficulty_buff.h"
-#include "core/systems/difficulty.h"
 
 namespace fief::app {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/platform/overlays.h"
-#include "core/systems/intensify.h"
+#include "core/meta/intensify.h"
 #include "core/util/signal.h"
 
 class QLabel;

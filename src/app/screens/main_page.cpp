@@ -19,9 +19,10 @@
 #include "app/widgets/cell_view.h"
 #include "app/widgets/game_top.h"
 #include "app/widgets/module_art.h"
-#include "core/game/main_controller.h"
+#include "core/turn/main_controller.h"
 #include "core/modules/module.h"
-#include "core/systems/screen_queries.h"
+#include "core/progression/screen_queries.h"
+#include "core/turn/main_controller.h"
 #include "core/util/format.h"
 
 namespace fief::app {

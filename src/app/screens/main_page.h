@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/platform/overlays.h"
+#include "core/meta/end_of_run.h"
 #include "core/run/game_main_data.h"
-#include "core/systems/end_of_run.h"
 #include "core/util/signal.h"
 
 class QLabel;

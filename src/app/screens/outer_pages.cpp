@@ -17,8 +17,8 @@
 #include "app/screens/guide/guide_banner.h"
 #include "app/widgets/module_art.h"
 #include "core/catalog/item_manager.h"
-#include "core/game/main_controller.h"
-#include "core/systems/end_of_run.h"
+#include "core/meta/end_of_run.h"
+#include "core/turn/main_controller.h"
 #include "core/util/format.h"
 
 namespace fief::app {

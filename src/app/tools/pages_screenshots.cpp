@@ -13,11 +13,11 @@
 #include "app/screens/pages/construction_page.h"
 #include "app/screens/pages/pages.h"
 #include "app/tools/shot_kit.h"
-#include "core/game/main_controller.h"
+#include "core/meta/run_start.h"
 #include "core/modules/registry.h"
-#include "core/systems/run_start.h"
-#include "core/systems/screen_queries.h"
-#include "core/systems/trade.h"
+#include "core/progression/screen_queries.h"
+#include "core/trade/trade.h"
+#include "core/turn/main_controller.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "app/tools/shot_kit.h"
 #include "app/widgets/module_art.h"
 #include "core/guide/hints.h"
+#include "core/meta/end_of_run.h"
+#include "core/meta/run_start.h"
 #include "core/modules/registry.h"
-#include "core/systems/end_of_run.h"
-#include "core/systems/run_start.h"
 #include "core/turn/bout_cycle.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "app/screens/main_page.h"
 #include "app/tools/shot_kit.h"
 #include "app/widgets/cell_view.h"
+#include "core/meta/run_start.h"
 #include "core/modules/registry.h"
-#include "core/systems/run_start.h"
 
 namespace {
 

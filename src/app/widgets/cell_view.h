@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "core/game/event_manager.h"
+#include "core/events/event_manager.h"
 #include "core/rules/gestures.h"
 #include "core/run/cell.h"
 #include "core/util/signal.h"

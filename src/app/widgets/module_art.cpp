@@ -58,7 +58,6 @@ QString module_picture(const Module& m) {
 }
 
 namespace {
-constexpr const char* palette_key = "fiefColourSafe";
 
 // Okabe and Ito's colours, darkened where white text stands on them.
 QColor safe(int rgb, int darker = 100) {
@@ -91,16 +90,6 @@ QString status_icon_html(const std::string& icon, int px) {
                "<img src='data:image/png;base64,%1' width='%2' height='%2' style='vertical-align:middle'>")
         .arg(QString::fromLatin1(png.toBase64()))
         .arg(px);
-}
-
-bool colour_safe_palette() {
-    return qApp && qApp->property(palette_key).toBool();
-}
-
-void set_colour_safe_palette(bool on) {
-    if (!qApp || colour_safe_palette() == on) return;
-    qApp->setProperty(palette_key, on);
-    for (QWidget* w : QApplication::allWidgets()) w->update();
 }
 
 QColor family_tint(const Module& m) {

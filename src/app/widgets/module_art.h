@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/style/display.h"
+
 class QPainter;
 class QRectF;
 
@@ -51,10 +53,5 @@ QPixmap status_pixmap(const std::string& icon, int px, double device_ratio = 1);
 
 // The icon as an inline image for rich text, `px` high (drawn at twice that for sharp edges).
 QString status_icon_html(const std::string& icon, int px);
-
-// The colour-blind-safe palette (Okabe and Ito's eight colours) in place of the
-// standard family tints and status colours. Kept on the application like the UI scale.
-bool colour_safe_palette();
-void set_colour_safe_palette(bool on);
 
 }  // namespace fief::app

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "core/catalog/item_manager.h"
-#include "core/game/services.h"
+#include "core/context/context.h"
 
 namespace fief {
 

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <sstream>
 
-#include "core/game/services.h"
+#include "core/context/context.h"
 
 namespace fief {
 

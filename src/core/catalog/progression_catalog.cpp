@@ -1,6 +1,6 @@
 // Catalogues of knowledge options (code rows) and wonders (奇观表.json).
 #include "core/catalog/item_manager.h"
-#include "core/game/services.h"
+#include "core/context/context.h"
 
 namespace fief {
 

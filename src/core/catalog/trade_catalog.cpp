@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/catalog/item_manager.h"
-#include "core/game/services.h"
-#include "core/game/tool_manager.h"
+#include "core/context/context.h"
+#include "core/context/tool_manager.h"
 #include "core/run/limits.h"
 
 namespace fief {

@@ -1,6 +1,6 @@
 // The core's top-level screens, by the names setScene uses.
-#include "core/game/main_controller.h"
-#include "core/systems/end_of_run.h"
+#include "core/meta/end_of_run.h"
+#include "core/turn/main_controller.h"
 
 namespace fief {
 

@@ -1,22 +1,9 @@
 #include "core/game/services.h"
 
-#include <cassert>
-
+#include "core/context/scenes.h"
 #include "core/util/paths.h"
 
 namespace fief {
-
-namespace {
-// One context per thread: the simulator plays runs on several threads at once.
-thread_local Services* g_current = nullptr;
-}  // namespace
-
-Services::Installer::Installer(Services* s) : self(s), previous(g_current) {
-    g_current = s;
-}
-Services::Installer::~Installer() {
-    if (g_current == self) g_current = previous;
-}
 
 Services::Services(Ports ports, ServicesConfig cfg)
     : installer_(this),
@@ -25,25 +12,24 @@ Services::Services(Ports ports, ServicesConfig cfg)
       ads(ports.ads),
       store(ports.store),
       config(std::move(cfg)),
-      tool_manager(config.seed),
-      item_manager(config.data_dir),
-      save_game_manager(config.user_dir),
-      run_history(config.user_dir) {
+      event_manager_(std::make_unique<EventManager>()),
+      event_manager(*event_manager_),
+      game_(std::make_unique<Game>()),
+      game(*game_),
+      tool_manager_(std::make_unique<ToolManager>(config.seed)),
+      tool_manager(*tool_manager_),
+      item_manager_(std::make_unique<ItemManager>(config.data_dir)),
+      item_manager(*item_manager_),
+      save_game_manager_(std::make_unique<SaveGameManager>(config.user_dir)),
+      save_game_manager(*save_game_manager_),
+      run_history_(std::make_unique<RunHistory>(config.user_dir)),
+      run_history(*run_history_) {
     register_core_scenes(game.scene_factories);
     save_game_manager.init_gmae();
     save_game_manager.load_config();
 }
 
 Services::~Services() = default;
-
-Services& ctx() {
-    assert(g_current && "no services context");
-    return *g_current;
-}
-
-Services* services_if_any() {
-    return g_current;
-}
 
 std::vector<std::shared_ptr<Battles>> Services::fresh_battles() const {
     std::vector<std::shared_ptr<Battles>> out;
@@ -52,8 +38,8 @@ std::vector<std::shared_ptr<Battles>> Services::fresh_battles() const {
     return out;
 }
 
-GameMainData* current_run() {
-    return g_current ? g_current->game.game_main_data.get() : nullptr;
+void Services::write_meta_save() {
+    save_game_manager.save_game_data();
 }
 
 std::filesystem::path default_data_dir(const std::filesystem::path& executable) {

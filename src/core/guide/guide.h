@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game/event_manager.h"
+#include "core/events/event_manager.h"
 #include "core/util/signal.h"
 
 namespace fief {

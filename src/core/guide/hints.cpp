@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "core/modules/module.h"
+#include "core/progression/battles.h"
 #include "core/run/game_main_data.h"
+#include "core/progression/battles.h"
 #include "core/run/side_records.h"
-#include "core/systems/battles.h"
 
 namespace fief {
 

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <random>
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/history/run_history.h"
 #include "core/modules/enemy/enemy.h"
 #include "core/modules/module.h"
+#include "core/run/game_main_data.h"
 #include "core/run/wave_budget.h"
+#include "core/save/save_game_manager.h"
 #include "core/util/format.h"
 
 namespace fief {

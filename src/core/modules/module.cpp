@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/tool_manager.h"
+#include "core/events/event_manager.h"
+#include "core/run/game_main_data.h"
 #include "core/run/limits.h"
 
 namespace fief {

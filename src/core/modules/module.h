@@ -11,6 +11,8 @@
 
 namespace fief {
 
+class Striker;
+
 class Module : public Record, public std::enable_shared_from_this<Module> {
 public:
     std::string name;
@@ -69,6 +71,8 @@ public:
     virtual bool is_equipment() const { return false; }
     // Status map of soldiers and enemies, null for other modules.
     virtual CountMap* statuses() { return nullptr; }
+    // The strikes of a soldier on an enemy it attacks; null for other modules.
+    virtual Striker* striker() { return nullptr; }
     // Remaining life of an enemy, for the cell's remark; null for others.
     virtual const double* life() const { return nullptr; }
 

@@ -20,6 +20,13 @@ class Module;
 using ModulePtr = std::shared_ptr<Module>;
 using ModuleList = std::vector<ModulePtr>;
 using ModuleMap = OrderedMap<std::string, ModulePtr>;
+// A square of the shown board (core/run/cell.h) and a wonder (core/run/wonder.h),
+// named here so that the services and the event bus can hold them.
+struct Cell;
+using CellPtr = std::shared_ptr<Cell>;
+struct Spectacle;
+using SpectaclePtr = std::shared_ptr<Spectacle>;
+using SpectacleMap = OrderedMap<std::int64_t, SpectaclePtr>;
 
 // A buff dictionary: buff name to amount, in insertion order.
 using BuffMap = OrderedMap<std::string, double>;

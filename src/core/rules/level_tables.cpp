@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "core/game/tool_manager.h"
+#include "core/context/tool_manager.h"
 #include "core/rules/tables.h"
 
 namespace fief {

@@ -12,9 +12,6 @@
 
 namespace fief {
 
-struct Cell;
-using CellPtr = std::shared_ptr<Cell>;
-
 // The kinds of module that the bout looks for across the board, as bits: set from
 // the module when it lands on a cell (see set_cell_module), never asked again there.
 enum CellKind : std::uint8_t {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game/event_manager.h"
-#include "core/game/game.h"
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/events/event_manager.h"
 #include "core/run/limits.h"
 
 namespace fief {

@@ -1,6 +1,7 @@
 #include "core/run/intensify_level.h"
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/run/game_main_data.h"
 
 namespace fief {
 

@@ -1,6 +1,6 @@
 // The saved records of the side systems that a run and the catalogue hold:
 // stage battles, the edict state, knowledge options and the upgrades. Their
-// rules live with the systems (core/systems); these are the data only.
+// rules live in core/progression (the upgrades' in core/meta); these are the data only.
 #pragma once
 
 #include <cstdint>

@@ -29,7 +29,5 @@ struct Spectacle : Record {
         v.field("buff_num", buff_num);
     }
 };
-using SpectaclePtr = std::shared_ptr<Spectacle>;
-using SpectacleMap = OrderedMap<std::int64_t, SpectaclePtr>;
 
 }  // namespace fief

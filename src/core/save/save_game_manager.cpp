@@ -5,8 +5,13 @@
 #include <cstdio>
 #include <unordered_set>
 
-#include "core/game/services.h"
+#include "core/catalog/item_manager.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/context/tool_manager.h"
+#include "core/events/event_manager.h"
 #include "core/modules/module.h"
+#include "core/run/game_main_data.h"
 #include "core/run/limits.h"
 #include "core/save/atomic_file.h"
 #include "core/save/background_writer.h"

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/progression/knowledge_options.h"
 #include "core/session/command.h"
 #include "core/session/undo.h"
-#include "core/systems/knowledge_options.h"
 
 namespace fief {
 

@@ -6,13 +6,17 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/game/main_controller.h"
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/context/tool_manager.h"
+#include "core/events/event_manager.h"
 #include "core/history/recorder.h"
 #include "core/modules/module.h"
+#include "core/progression/battles.h"
+#include "core/run/game_main_data.h"
 #include "core/save/save_game_manager.h"
-#include "core/systems/battles.h"
-#include "core/systems/wonder_system.h"
+#include "core/turn/main_controller.h"
+#include "core/turn/wonder_system.h"
 #include "core/util/format.h"
 
 namespace fief {

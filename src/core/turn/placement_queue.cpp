@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/context/tool_manager.h"
 #include "core/modules/module.h"
+#include "core/run/game_main_data.h"
 #include "core/run/limits.h"
 
 namespace fief {

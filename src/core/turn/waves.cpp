@@ -6,9 +6,12 @@
 #include <cmath>
 #include <typeinfo>
 
-#include "core/game/services.h"
+#include "core/catalog/item_manager.h"
+#include "core/context/context.h"
+#include "core/context/tool_manager.h"
 #include "core/modules/enemy/enemy.h"
 #include "core/modules/registry.h"
+#include "core/run/game_main_data.h"
 #include "core/run/limits.h"
 #include "core/run/wave_budget.h"
 #include "core/save/field_copy.h"

@@ -18,8 +18,8 @@
 #include "app/widgets/module_art.h"
 #include "app/widgets/ui_text.h"
 #include "core/game/services.h"
+#include "core/meta/difficulty.h"
 #include "core/modules/registry.h"
-#include "core/systems/difficulty.h"
 #include "core/util/format.h"
 
 namespace fief::app {

@@ -9,7 +9,7 @@
 #include "app/scale/ui_scale.h"
 #include "app/screens/pages/pages.h"
 #include "core/game/services.h"
-#include "core/systems/battles.h"
+#include "core/progression/battles.h"
 #include "core/util/format.h"
 
 namespace fief::app::pages {

@@ -10,7 +10,7 @@
 
 #include "app/app.h"
 #include "app/screens/pages/pages.h"
-#include "core/systems/screen_queries.h"
+#include "core/progression/screen_queries.h"
 #include "core/util/format.h"
 
 namespace fief::app {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/platform/overlays.h"
-#include "core/systems/screen_queries.h"
+#include "core/progression/screen_queries.h"
 
 class QLabel;
 class QPushButton;

@@ -9,7 +9,7 @@
 #include "app/screens/pages/pages.h"
 #include "app/widgets/ui_text.h"
 #include "core/game/services.h"
-#include "core/systems/edict.h"
+#include "core/progression/edict.h"
 #include "core/util/format.h"
 
 namespace fief::app::pages {

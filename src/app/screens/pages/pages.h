@@ -12,9 +12,9 @@
 
 #include "app/platform/overlays.h"
 #include "core/modules/module.h"
-#include "core/systems/knowledge_options.h"
-#include "core/systems/research_rows.h"
-#include "core/systems/wonder_system.h"
+#include "core/progression/knowledge_options.h"
+#include "core/progression/research_rows.h"
+#include "core/turn/wonder_system.h"
 
 class QPushButton;
 class QProgressBar;

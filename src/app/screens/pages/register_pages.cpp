@@ -3,8 +3,8 @@
 #include "app/app_window.h"
 #include "app/screens/pages/pages.h"
 #include "core/game/services.h"
-#include "core/systems/screen_queries.h"
-#include "core/systems/trade.h"
+#include "core/progression/screen_queries.h"
+#include "core/trade/trade.h"
 
 namespace fief::app::pages {
 

@@ -10,9 +10,9 @@
 #include "app/screens/pages/construction_page.h"
 #include "app/screens/pages/pages.h"
 #include "app/widgets/ui_text.h"
+#include "core/context/tool_manager.h"
 #include "core/game/services.h"
-#include "core/game/tool_manager.h"
-#include "core/systems/screen_queries.h"
+#include "core/progression/screen_queries.h"
 #include "core/util/format.h"
 
 namespace fief::app::pages {

@@ -6,11 +6,12 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
-#include "app/widgets/ui_text.h"
 #include "app/scale/ui_scale.h"
 #include "app/screens/pages/pages.h"
+#include "app/widgets/ui_text.h"
 #include "core/game/services.h"
-#include "core/systems/trade.h"
+#include "core/trade/trade.h"
+#include "core/turn/main_controller.h"
 #include "core/util/format.h"
 
 namespace fief::app::pages {

@@ -1,6 +1,6 @@
 #include "core/modules/architecture/support_buildings.h"
 
-#include "core/game/tool_manager.h"
+#include "core/context/tool_manager.h"
 #include "core/util/format.h"
 
 namespace fief {

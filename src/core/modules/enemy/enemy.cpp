@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/tool_manager.h"
+#include "core/modules/figures.h"
 #include "core/modules/loot/loot.h"
-#include "core/modules/soldier/figures.h"
-#include "core/modules/soldier/soldier.h"
-#include "core/modules/soldier/status.h"
+#include "core/modules/status.h"
+#include "core/modules/striker.h"
+#include "core/run/game_main_data.h"
 #include "core/run/limits.h"
 #include "core/util/format.h"
 
@@ -112,8 +114,9 @@ Enemy::Fight Enemy::fight(const CellPtr& self, const CellPtr& other) {
         return Fight::passed;
     }
 
-    auto soldier = attacker->is_soldier() ? std::static_pointer_cast<Soldier>(attacker) : nullptr;
-    if (has_status("隐形") && !(soldier && soldier->status_dic.contains("锁定"))) return Fight::passed;
+    // A soldier (the only striker); `attacker` keeps it alive through the fight.
+    Striker* soldier = attacker->is_soldier() ? attacker->striker() : nullptr;
+    if (has_status("隐形") && !(soldier && attacker->statuses()->contains("锁定"))) return Fight::passed;
 
     const std::int64_t life_before = hp;
     sente(other);

@@ -1,9 +1,11 @@
 #include "core/modules/enemy/kinds.h"
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/tool_manager.h"
 #include "core/modules/enemy/strikes.h"
-#include "core/modules/soldier/figures.h"
-#include "core/modules/soldier/status.h"
+#include "core/modules/figures.h"
+#include "core/modules/status.h"
+#include "core/run/game_main_data.h"
 #include "core/util/format.h"
 
 namespace fief {

@@ -1,7 +1,9 @@
 #include "core/modules/enemy/strikes.h"
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/tool_manager.h"
 #include "core/modules/enemy/enemy.h"
+#include "core/run/game_main_data.h"
 
 namespace fief {
 

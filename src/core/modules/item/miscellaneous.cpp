@@ -2,7 +2,7 @@
 
 #include "core/modules/enemy/enemy.h"
 #include "core/modules/soldier/soldier.h"
-#include "core/modules/soldier/status.h"
+#include "core/modules/status.h"
 #include "core/rules/tables.h"
 #include "core/run/intensify_level.h"
 #include "core/util/format.h"

@@ -1,7 +1,9 @@
 #include "core/modules/loot/loot.h"
 
-#include "core/game/services.h"
-#include "core/modules/soldier/figures.h"
+#include "core/context/context.h"
+#include "core/context/tool_manager.h"
+#include "core/modules/figures.h"
+#include "core/run/game_main_data.h"
 #include "core/run/intensify_level.h"
 #include "core/util/format.h"
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/tool_manager.h"
 #include "core/modules/enemy/enemy.h"
+#include "core/modules/figures.h"
 #include "core/modules/registry.h"
-#include "core/modules/soldier/figures.h"
-#include "core/modules/soldier/status.h"
+#include "core/modules/status.h"
+#include "core/run/game_main_data.h"
 #include "core/run/limits.h"
 #include "core/util/format.h"
 

@@ -7,15 +7,13 @@
 #include <string>
 
 #include "core/modules/module.h"
+#include "core/modules/striker.h"
 
 namespace fief {
 
-class Enemy;
-using EnemyPtr = std::shared_ptr<Enemy>;
-
 inline constexpr Color soldier_tint{0.0, 0.859, 0.982, 1.0, true};
 
-class Soldier : public Module {
+class Soldier : public Module, public Striker {
   public:
     Soldier();
 
@@ -36,6 +34,7 @@ class Soldier : public Module {
 
     bool is_soldier() const override { return true; }
     CountMap* statuses() override { return &status_dic; }
+    Striker* striker() override { return this; }
 
     // Merge, else an item used on this soldier, else an equip upgrade.
     bool compound(const ModulePtr& dragged) override;
@@ -46,9 +45,9 @@ class Soldier : public Module {
     std::string get_desc() override;
 
     // First strike on the enemy, before the exchange of damage.
-    virtual void sente(const EnemyPtr& enemy);
+    void sente(const EnemyPtr& enemy) override;
     // After a fight that killed the enemy; `hurt` is its life before the fight.
-    virtual void kill(const EnemyPtr& enemy, std::int64_t hurt);
+    void kill(const EnemyPtr& enemy, std::int64_t hurt) override;
 
     void visit_fields(FieldVisitor& v) override;
 

@@ -2,10 +2,11 @@
 // cell text, and the bounty screen's texts.
 #include <algorithm>
 
-#include "core/game/services.h"
+#include "core/context/context.h"
 #include "core/modules/enemy/bounty.h"
+#include "core/run/game_main_data.h"
 #include "core/run/limits.h"
-#include "core/systems/trade.h"
+#include "core/trade/trade.h"
 #include "core/util/format.h"
 
 namespace fief {

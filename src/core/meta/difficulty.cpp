@@ -1,7 +1,9 @@
-#include "core/systems/difficulty.h"
+#include "core/meta/difficulty.h"
 
-#include "core/game/services.h"
-#include "core/systems/run_start.h"
+#include "core/catalog/item_manager.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/meta/run_start.h"
 #include "core/util/format.h"
 
 namespace fief {

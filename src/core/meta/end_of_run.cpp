@@ -1,7 +1,10 @@
-#include "core/systems/end_of_run.h"
+#include "core/meta/end_of_run.h"
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
 #include "core/history/recorder.h"
+#include "core/run/game_main_data.h"
+#include "core/save/save_game_manager.h"
 #include "core/util/format.h"
 
 namespace fief {

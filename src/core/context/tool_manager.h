@@ -9,7 +9,6 @@
 
 #include "core/ports/random.h"
 #include "core/record/record.h"
-#include "core/run/cell.h"
 
 namespace fief {
 

@@ -2,9 +2,13 @@
 // choice and its price, and the daily rewarded video.
 #include <algorithm>
 
-#include "core/game/services.h"
+#include "core/catalog/item_manager.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/context/tool_manager.h"
+#include "core/meta/intensify.h"
 #include "core/save/json_fields.h"
-#include "core/systems/intensify.h"
+#include "core/save/save_game_manager.h"
 #include "core/util/format.h"
 
 #ifndef FIEF_INTENSIFY_AD_PLACEMENT

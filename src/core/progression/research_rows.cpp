@@ -1,7 +1,9 @@
 // The research institute's list over the build command.
-#include "core/systems/research_rows.h"
+#include "core/progression/research_rows.h"
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/tool_manager.h"
+#include "core/run/game_main_data.h"
 #include "core/util/format.h"
 
 namespace fief {

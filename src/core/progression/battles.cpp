@@ -1,14 +1,18 @@
 // Stage battles: bout step, the battles screen's texts, attacks and the win.
-#include "core/systems/battles.h"
+#include "core/progression/battles.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/context/tool_manager.h"
+#include "core/events/event_manager.h"
+#include "core/history/recorder.h"
+#include "core/meta/end_of_run.h"
 #include "core/modules/module.h"
 #include "core/modules/registry.h"
-#include "core/history/recorder.h"
-#include "core/systems/end_of_run.h"
+#include "core/run/game_main_data.h"
 #include "core/util/format.h"
 
 // Leaderboard ids are settings of the build; these are the desktop defaults.

@@ -1,9 +1,9 @@
-#include "core/game/game.h"
+#include "core/context/game.h"
 
 #include <atomic>
 
-#include "core/game/services.h"
-#include "core/save/save_game_manager.h"
+#include "core/context/context.h"
+#include "core/events/event_manager.h"
 
 namespace fief {
 
@@ -13,7 +13,7 @@ std::uint64_t Game::next_met_stamp() {
 }
 
 void Game::write_meta() {
-    if (auto* s = services_if_any()) s->save_game_manager.save_game_data();
+    if (auto* s = services_if_any()) s->write_meta_save();
 }
 
 void Game::set_gemstone(std::int64_t v) {

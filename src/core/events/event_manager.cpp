@@ -1,4 +1,4 @@
-#include "core/game/event_manager.h"
+#include "core/events/event_manager.h"
 
 #include <algorithm>
 

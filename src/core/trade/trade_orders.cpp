@@ -2,11 +2,14 @@
 // screen's texts.
 #include <algorithm>
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/context/tool_manager.h"
 #include "core/modules/module.h"
 #include "core/modules/registry.h"
+#include "core/run/game_main_data.h"
 #include "core/run/limits.h"
-#include "core/systems/trade.h"
+#include "core/trade/trade.h"
 #include "core/util/format.h"
 
 namespace fief {

@@ -8,12 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/game/scenes.h"
-#include "core/run/difficulty_buff.h"
-#include "core/run/game_main_data.h"
-#include "core/run/wonder.h"
+#include "core/context/scenes.h"
+#include "core/record/record.h"
 
 namespace fief {
+
+class GameMainData;
+struct DifficultyBuff;
 
 class Game {
 public:

@@ -1,7 +1,7 @@
 // What a new run sets up for its orders, shops and bounties.
-#include "core/game/main_controller.h"
-#include "core/game/services.h"
-#include "core/systems/trade.h"
+#include "core/context/context.h"
+#include "core/context/tool_manager.h"
+#include "core/trade/trade.h"
 
 namespace fief {
 

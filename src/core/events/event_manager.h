@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/run/cell.h"
+#include "core/record/record.h"
 #include "core/util/signal.h"
 
 namespace fief {

@@ -1,6 +1,10 @@
 // Knowledge draws: the price, the two offers and taking one of them.
-#include "core/game/services.h"
-#include "core/systems/knowledge_options.h"
+#include "core/catalog/item_manager.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/context/tool_manager.h"
+#include "core/progression/knowledge_options.h"
+#include "core/run/game_main_data.h"
 #include "core/util/format.h"
 
 namespace fief {

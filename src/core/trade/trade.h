@@ -31,6 +31,10 @@ void raise_to_level(const ModulePtr& m, std::int64_t level);
 // Redraws every shown cell that holds the module.
 void refresh_module_cells(const ModulePtr& m);
 
+// Side systems that a new run on a high enough difficulty starts with.
+void start_orders_and_gold_shop();
+void start_bounties_and_bounty_shop();
+
 // ---- orders ----
 
 // The consumable items on the board by "name" + "LV" + level, each list in board cell order.

@@ -1,8 +1,12 @@
-#include "core/game/main_controller.h"
+#include "core/turn/main_controller.h"
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/context/tool_manager.h"
+#include "core/events/event_manager.h"
 #include "core/modules/registry.h"
-#include "core/systems/trade.h"
+#include "core/run/game_main_data.h"
+#include "core/trade/trade.h"
 #include "core/turn/bout_cycle.h"
 
 namespace fief {

@@ -2,10 +2,13 @@
 // helpers the three systems share.
 #include <algorithm>
 
-#include "core/game/services.h"
+#include "core/catalog/item_manager.h"
+#include "core/context/context.h"
+#include "core/context/tool_manager.h"
 #include "core/modules/module.h"
+#include "core/run/game_main_data.h"
 #include "core/save/json_fields.h"
-#include "core/systems/trade.h"
+#include "core/trade/trade.h"
 
 namespace fief {
 

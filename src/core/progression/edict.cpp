@@ -1,11 +1,14 @@
 // The edict state of a run: its countdown and issuing an edict.
-#include "core/systems/edict.h"
+#include "core/progression/edict.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/context/tool_manager.h"
 #include "core/modules/registry.h"
+#include "core/run/game_main_data.h"
 #include "core/util/format.h"
 
 namespace fief {

@@ -1,8 +1,11 @@
 // Wonders in a run: the question, the answer, the contribution and the records.
-#include "core/systems/wonder_system.h"
+#include "core/turn/wonder_system.h"
 
-#include "core/game/main_controller.h"
-#include "core/game/services.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/run/game_main_data.h"
+#include "core/save/save_game_manager.h"
+#include "core/turn/main_controller.h"
 #include "core/util/format.h"
 
 namespace fief {

@@ -1,9 +1,13 @@
 // The run-start sequence: a fresh record with the chosen difficulty, the owned
 // upgrades and completed wonders applied as buffs, and the board extensions.
-#include "core/systems/run_start.h"
+#include "core/meta/run_start.h"
 
-#include "core/game/services.h"
+#include "core/catalog/item_manager.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/context/tool_manager.h"
 #include "core/history/recorder.h"
+#include "core/run/game_main_data.h"
 
 namespace fief {
 

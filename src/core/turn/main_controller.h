@@ -2,7 +2,7 @@
 // board when it grows, and places waiting modules after merges.
 #pragma once
 
-#include "core/game/scenes.h"
+#include "core/context/scenes.h"
 #include "core/run/cell.h"
 #include "core/util/signal.h"
 
@@ -33,9 +33,5 @@ public:
 private:
     void start_layout();
 };
-
-// Side systems that a new run on a high enough difficulty starts with.
-void start_orders_and_gold_shop();
-void start_bounties_and_bounty_shop();
 
 }  // namespace fief

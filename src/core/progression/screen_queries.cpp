@@ -1,9 +1,10 @@
 // The build-level selectors and the module place keys of the run's pages.
-#include "core/systems/screen_queries.h"
+#include "core/progression/screen_queries.h"
 
-#include "core/game/services.h"
-#include "core/game/tool_manager.h"
-#include "core/systems/research_rows.h"
+#include "core/context/context.h"
+#include "core/context/tool_manager.h"
+#include "core/progression/research_rows.h"
+#include "core/run/game_main_data.h"
 
 namespace fief {
 

@@ -2,9 +2,13 @@
 // the shop screen's texts.
 #include <algorithm>
 
-#include "core/game/services.h"
+#include "core/catalog/item_manager.h"
+#include "core/context/context.h"
+#include "core/context/game.h"
+#include "core/context/tool_manager.h"
 #include "core/modules/module.h"
-#include "core/systems/trade.h"
+#include "core/run/game_main_data.h"
+#include "core/trade/trade.h"
 #include "core/util/format.h"
 
 namespace fief {

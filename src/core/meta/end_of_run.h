@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game/scenes.h"
+#include "core/context/scenes.h"
 #include "core/run/game_main_data.h"
 #include "core/util/signal.h"
 
