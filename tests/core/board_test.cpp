@@ -2,6 +2,7 @@
 #include "core/fixture.h"
 #include "core/modules/enemy/strikes.h"
 #include "core/rules/gestures.h"
+#include "soak/invariants.h"
 
 namespace fief::test {
 
@@ -259,19 +260,7 @@ TEST_F(BoardTest, TapSelectsThenActivates) {
 TEST_F(BoardTest, PerKindListsFollowEveryChangeOfTheBoard) {
     auto check = [&](const char* when) {
         SCOPED_TRACE(when);
-        ASSERT_TRUE(r().cell_index.follows(r().cell_arr));
-        const std::pair<CellKind, bool (*)(const Module&)> kinds[] = {
-            {cell_kind_soldier, [](const Module& m) { return m.is_soldier(); }},
-            {cell_kind_enemy, [](const Module& m) { return m.is_enemy(); }},
-            {cell_kind_plain_building, [](const Module& m) { return m.type == "建筑" && !m.only_one; }},
-        };
-        for (const auto& [kind, test] : kinds) {
-            std::vector<std::size_t> listed, scanned;
-            r().cell_index.for_each(kind, [&](std::size_t slot) { listed.push_back(slot); });
-            for (std::size_t i = 0; i < r().cell_arr.size(); ++i)
-                if (const auto& m = r().cell_arr[i]->data; m && test(*m)) scanned.push_back(i);
-            EXPECT_EQ(listed, scanned) << "kind " << int(kind);
-        }
+        EXPECT_EQ(cell_index_faults(r()), std::vector<std::string>{});
         std::vector<Coord> soldiers;
         for (const auto& cell : soldier_cells()) soldiers.push_back(cell->coordinate);
         std::vector<Coord> shown;

@@ -46,6 +46,29 @@ private:
 
 // Every invariant that fails now; empty when the run is sound. `question_open`
 // allows the bout guard to stay taken while the bout waits for an answer.
+// How the board's per-kind lists differ from a scan of the shown cells (none when
+// they name exactly the cells of each kind, in board order).
+inline std::vector<std::string> cell_index_faults(const GameMainData& run) {
+    std::vector<std::string> out;
+    if (!run.cell_index.follows(run.cell_arr)) {
+        if (!run.cell_arr.empty()) out.push_back("the shown cells are not indexed");
+        return out;
+    }
+    const std::pair<CellKind, bool (*)(const Module&)> kinds[] = {
+        {cell_kind_soldier, [](const Module& m) { return m.is_soldier(); }},
+        {cell_kind_enemy, [](const Module& m) { return m.is_enemy(); }},
+        {cell_kind_plain_building, [](const Module& m) { return m.type == "建筑" && !m.only_one; }},
+    };
+    for (const auto& [kind, test] : kinds) {
+        std::vector<std::size_t> listed, scanned;
+        run.cell_index.for_each(kind, [&](std::size_t slot) { listed.push_back(slot); });
+        for (std::size_t i = 0; i < run.cell_arr.size(); ++i)
+            if (const auto& m = run.cell_arr[i]->data; m && test(*m)) scanned.push_back(i);
+        if (listed != scanned) out.push_back("the list of cell kind " + std::to_string(kind) + " differs from the cells");
+    }
+    return out;
+}
+
 inline std::vector<std::string> broken_invariants(Services& s, bool question_open) {
     std::vector<std::string> out;
     auto fail = [&](std::string why) { out.push_back(std::move(why)); };
@@ -111,22 +134,7 @@ inline std::vector<std::string> broken_invariants(Services& s, bool question_ope
     }
 
     // The board's per-kind lists name exactly the shown cells of each kind.
-    if (run->cell_index.follows(run->cell_arr)) {
-        const std::pair<CellKind, bool (*)(const Module&)> kinds[] = {
-            {cell_kind_soldier, [](const Module& m) { return m.is_soldier(); }},
-            {cell_kind_enemy, [](const Module& m) { return m.is_enemy(); }},
-            {cell_kind_plain_building, [](const Module& m) { return m.type == "建筑" && !m.only_one; }},
-        };
-        for (const auto& [kind, test] : kinds) {
-            std::vector<std::size_t> listed, scanned;
-            run->cell_index.for_each(kind, [&](std::size_t slot) { listed.push_back(slot); });
-            for (std::size_t i = 0; i < run->cell_arr.size(); ++i)
-                if (const auto& m = run->cell_arr[i]->data; m && test(*m)) scanned.push_back(i);
-            if (listed != scanned) fail("the list of cell kind " + std::to_string(kind) + " differs from the cells");
-        }
-    } else if (!run->cell_arr.empty()) {
-        fail("the shown cells are not indexed");
-    }
+    for (auto& why : cell_index_faults(*run)) fail(std::move(why));
 
     // The unique-building map names unique modules under their own names.
     for (const auto& [name, m] : run->one_only_dic) {
