@@ -21,6 +21,7 @@
 #include "app/qt_shell.h"
 #include "core/game/services.h"
 #include "core/session/session.h"
+#include "core/context/scenes.h"
 
 namespace fief::app {
 
@@ -35,7 +36,7 @@ struct AppConfig {
     Clock* clock = nullptr;      // null: the system clock
     bool manual_frames = false;  // no frame timer; the caller ticks
     int button_delay_ms = 120;
-    std::string first_scene = "global/start_page";
+    std::string first_scene = screen::start;
 };
 
 class App {

@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/platform/overlays.h"
+#include "core/context/scenes.h"
 
 namespace fief::app {
 
@@ -128,7 +129,7 @@ QRect AppWindow::place_for(const QWidget* w) const {
 }
 
 void AppWindow::closeEvent(QCloseEvent* e) {
-    if (quit_confirmed_ || scene_name_ != "page/main") {
+    if (quit_confirmed_ || scene_name_ != screen::main) {
         app_.save_now();
         e->accept();
         return;
@@ -201,7 +202,7 @@ void AppWindow::go_back() {
         }
         return;
     }
-    if (scene_name_ == "page/main" || scene_name_ == "home/home") {
+    if (scene_name_ == screen::main || scene_name_ == screen::home) {
         ask_quit();
     } else if (scene_) {
         press_way_out(scene_);

@@ -8,6 +8,7 @@
 #include "core/progression/knowledge_options.h"
 #include "core/trade/trade.h"
 #include "core/save/json_fields.h"
+#include "core/context/scenes.h"
 
 namespace fief::sim {
 
@@ -40,8 +41,8 @@ void Session::after(const std::string& line) {
     ++commands;
     if (log) log->push_back(line);
     for (const auto& s : shell.scenes) {
-        if (s == "home/win_page") saw_win = true;
-        if (s == "home/end_page") saw_loss = true;
+        if (s == screen::win) saw_win = true;
+        if (s == screen::end) saw_loss = true;
     }
 }
 
@@ -89,8 +90,8 @@ bool Player::finished() {
     lost_ = session_.saw_loss;
     GameMainData* r = run();
     if (!r) return true;
-    if (r->run_over || services().game.currentScene == "home/end_page") lost_ = true;
-    if (services().game.currentScene == "home/win_page") won_ = true;
+    if (r->run_over || services().game.currentScene == screen::end) lost_ = true;
+    if (services().game.currentScene == screen::win) won_ = true;
     return won_ || lost_;
 }
 

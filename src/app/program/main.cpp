@@ -12,6 +12,7 @@
 #include "app/app_window.h"
 #include "app/scale/ui_scale.h"
 #include "core/util/paths.h"
+#include "core/context/scenes.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ QIcon app_icon() {
 void run_smoke_check(fief::app::App& app) {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, qApp, [&app, poll, deadline = QDeadlineTimer(30000)] {
-        const bool home = app.window().scene_name() == "home/home" && app.window().scene() &&
+        const bool home = app.window().scene_name() == fief::screen::home && app.window().scene() &&
                           app.window().scene()->isVisible();
         if (!home && !deadline.hasExpired()) return;
         poll->stop();

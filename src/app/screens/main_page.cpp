@@ -24,6 +24,7 @@
 #include "core/progression/screen_queries.h"
 #include "core/turn/main_controller.h"
 #include "core/util/format.h"
+#include "core/context/scenes.h"
 
 namespace fief::app {
 
@@ -171,7 +172,7 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     auto* side = new QHBoxLayout;
     side->setSpacing(6);
     threat_panel_ = new PressPanel(
-        this, [this] { app_.services().game.open_page("page/enemy_precious_whow/enemy_precious_show"); });
+        this, [this] { app_.services().game.open_page(screen::threat); });
     threat_panel_->setObjectName("sidePanel");
     auto* tl = new QVBoxLayout(threat_panel_);
     tl->setContentsMargins(6, 2, 6, 2);
@@ -181,7 +182,7 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     side->addWidget(threat_panel_);
     // The pages take down their marks as they open.
     order_panel_ = new PressPanel(this, [this] {
-        app_.services().game.open_page("page/order/order_page");
+        app_.services().game.open_page(screen::orders);
         refresh_marks();
     });
     order_panel_->setObjectName("sidePanel");
@@ -196,7 +197,7 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     ol->addWidget(order_mark_);
     side->addWidget(order_panel_);
     bounty_panel_ = new PressPanel(this, [this] {
-        app_.services().game.open_page("page/money_reward/money_reward_page");
+        app_.services().game.open_page(screen::bounties);
         refresh_marks();
     });
     bounty_panel_->setObjectName("sidePanel");
@@ -268,11 +269,11 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     bottom_lay->setContentsMargins(4, 4, 4, 4);
     bottom_lay->setSpacing(4);
     const std::pair<const char*, const char*> pages[] = {
-        {"🏗️\n建造", "page/Construction/construction_page"},
-        {"📜\n知识", "page/Knowledge/knowledge_page"},
-        {"⚔️\n敌人", "page/battles/battles_page"},
-        {"🗿\n奇观", "page/Spectacle/spectacle_page"},
-        {"⚙️\n设置", "music/setting_ui"},
+        {"🏗️\n建造", screen::construction},
+        {"📜\n知识", screen::knowledge},
+        {"⚔️\n敌人", screen::battles},
+        {"🗿\n奇观", screen::wonder},
+        {"⚙️\n设置", screen::settings},
     };
     for (const auto& [text, page] : pages) {
         auto* b = bar_button(text, "bottomButton", bottom);
@@ -305,7 +306,7 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     // The selected module's entry in the encyclopedia.
     connect(codex_, &QPushButton::pressed, this, [this] {
         const CommandResult r = app_.session().apply(cmd::Codex{});
-        if (r.ok) app_.services().game.open_page("home/encyclopedia", r.data.value("class", ""));
+        if (r.ok) app_.services().game.open_page(screen::encyclopedia, r.data.value("class", ""));
     });
     connect(help_, &QPushButton::pressed, this,
             [this] { app_.services().game.show_message_box(help_text().toStdString(), ""); });
@@ -330,16 +331,16 @@ MainPage::MainPage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     // The edict and research pages serve the building that was tapped: they get its place.
     bus.enroll(EventId::EDICT, token_, [this](const EventArgs& a) {
         const auto* m = event_arg<ModulePtr>(a, 0);
-        app_.services().game.open_page("page/module/edict_page", m ? module_place_key(*m) : std::string{});
+        app_.services().game.open_page(screen::edict, m ? module_place_key(*m) : std::string{});
     });
     bus.enroll(EventId::CHICK_AANO6, token_, [this](const EventArgs& a) {
         const auto* m = event_arg<ModulePtr>(a, 0);
-        app_.services().game.open_page("page/module/research_page", m ? module_place_key(*m) : std::string{});
+        app_.services().game.open_page(screen::research, m ? module_place_key(*m) : std::string{});
     });
     bus.enroll(EventId::GOLD_SHOP, token_,
-               [this](const EventArgs&) { app_.services().game.open_page("page/shop/shop", "gold_shop"); });
+               [this](const EventArgs&) { app_.services().game.open_page(screen::shop, "gold_shop"); });
     bus.enroll(EventId::MONEY_REWARD_SHOP, token_, [this](const EventArgs&) {
-        app_.services().game.open_page("page/shop/shop", "money_reward_shop");
+        app_.services().game.open_page(screen::shop, "money_reward_shop");
     });
 
     if (auto* mc = s.game.scene_as<MainController>()) {

@@ -20,6 +20,7 @@
 #include "core/meta/end_of_run.h"
 #include "core/turn/main_controller.h"
 #include "core/util/format.h"
+#include "core/context/scenes.h"
 
 namespace fief::app {
 
@@ -43,7 +44,7 @@ void add_history_link(App& app, QWidget* page, QVBoxLayout* lay) {
     auto* b = menu_button("📈 本局战绩", "runHistoryButton", page);
     lay->addWidget(b);
     QObject::connect(b, &QPushButton::pressed, page,
-                     [&app, id = run->run_log->id] { app.services().game.open_page("home/history", id); });
+                     [&app, id = run->run_log->id] { app.services().game.open_page(screen::history, id); });
 }
 
 // The settings file keeps what the buses hold.
@@ -97,7 +98,7 @@ void StartPage::start_fade() {
 }
 
 void StartPage::go_home() {
-    app_.services().game.setScene("home/home");
+    app_.services().game.setScene(screen::home);
 }
 
 double StartPage::opacity() const {
@@ -140,8 +141,8 @@ HomePage::HomePage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     // The two books of the player's own: past runs and everything met so far.
     auto* books = new QHBoxLayout;
     books->setSpacing(12);
-    for (auto [text, name, page] : {std::tuple{"📜 战绩", "historyButton", "home/history"},
-                                    std::tuple{"📖 图鉴", "encyclopediaButton", "home/encyclopedia"}}) {
+    for (auto [text, name, page] : {std::tuple{"📜 战绩", "historyButton", screen::history},
+                                    std::tuple{"📖 图鉴", "encyclopediaButton", screen::encyclopedia}}) {
         auto* b = menu_button(text, name, menu_);
         books->addWidget(b);
         connect(b, &QPushButton::pressed, this, [this, page = std::string(page)] { app_.services().game.open_page(page); });
@@ -178,11 +179,11 @@ HomePage::HomePage(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     });
     connect(start_, &QPushButton::pressed, this, &HomePage::on_start);
     connect(upgrade_, &QPushButton::pressed, this,
-            [this] { app_.services().game.open_page("home/intensify_page"); });
+            [this] { app_.services().game.open_page(screen::intensify); });
     connect(settings_, &QPushButton::pressed, this,
-            [this] { app_.services().game.open_page("music/setting_ui"); });
+            [this] { app_.services().game.open_page(screen::settings); });
     connect(achievements_, &QPushButton::pressed, this,
-            [this] { app_.services().game.open_page("home/achievements"); });
+            [this] { app_.services().game.open_page(screen::achievements); });
     connect(exit_, &QPushButton::pressed, this, [] { QApplication::quit(); });
     refresh();
 }
@@ -219,13 +220,13 @@ void HomePage::on_start() {
             if (yes)
                 app.session().apply(cmd::Load{});
             else
-                app.services().game.open_page("page/difficulty/difficulty_select_page");
+                app.services().game.open_page(screen::difficulty);
         });
         return;
     }
     QPointer<HomePage> self(this);
     app_.music().play_button_down([self] {
-        if (self) self->app_.services().game.open_page("page/difficulty/difficulty_select_page");
+        if (self) self->app_.services().game.open_page(screen::difficulty);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "app/screens/outer_pages.h"
 #include "app/screens/pages/construction_page.h"
 #include "app/screens/pages/pages.h"
+#include "core/context/scenes.h"
 
 namespace fief::app {
 
@@ -19,22 +20,22 @@ AppWindow::Factory make() {
 }  // namespace
 
 void register_screens(AppWindow& w) {
-    w.scene_factories["global/start_page"] = make<StartPage>();
-    w.scene_factories["home/home"] = make<HomePage>();
-    w.scene_factories["page/main"] = make<MainPage>();
-    w.scene_factories["home/end_page"] = make<EndPage>();
-    w.scene_factories["home/win_page"] = make<WinPage>();
+    w.scene_factories[screen::start] = make<StartPage>();
+    w.scene_factories[screen::home] = make<HomePage>();
+    w.scene_factories[screen::main] = make<MainPage>();
+    w.scene_factories[screen::end] = make<EndPage>();
+    w.scene_factories[screen::win] = make<WinPage>();
 
-    w.page_factories["page/difficulty/difficulty_select_page"] = make<DifficultyPage>();
-    w.page_factories["music/setting_ui"] = make<SettingPage>();
-    w.page_factories["home/achievements"] = make<AchievementsPage>();
-    w.page_factories["home/intensify_page"] = make<IntensifyScreen>();
-    w.page_factories["page/Construction/construction_page"] = make<ConstructionPage>();
-    w.page_factories["page/enemy_precious_whow/enemy_precious_show"] = make<ThreatPage>();
-    w.page_factories["home/history"] = [](App& app, QWidget* parent, const std::string& run) -> QWidget* {
+    w.page_factories[screen::difficulty] = make<DifficultyPage>();
+    w.page_factories[screen::settings] = make<SettingPage>();
+    w.page_factories[screen::achievements] = make<AchievementsPage>();
+    w.page_factories[screen::intensify] = make<IntensifyScreen>();
+    w.page_factories[screen::construction] = make<ConstructionPage>();
+    w.page_factories[screen::threat] = make<ThreatPage>();
+    w.page_factories[screen::history] = [](App& app, QWidget* parent, const std::string& run) -> QWidget* {
         return new HistoryPage(app, parent, run);
     };
-    w.page_factories["home/encyclopedia"] = [](App& app, QWidget* parent, const std::string& cls) -> QWidget* {
+    w.page_factories[screen::encyclopedia] = [](App& app, QWidget* parent, const std::string& cls) -> QWidget* {
         return new EncyclopediaPage(app, parent, cls);
     };
     pages::register_pages(w);

@@ -18,6 +18,7 @@
 #include "core/progression/screen_queries.h"
 #include "core/trade/trade.h"
 #include "core/turn/main_controller.h"
+#include "core/context/scenes.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     fief::app::shots::Setup setup(argc, argv, "fiefdom-page-screenshots", 11);
     const std::filesystem::path& out = setup.out;
     fief::app::AppConfig& cfg = setup.cfg;
-    cfg.first_scene = "home/home";
+    cfg.first_scene = fief::screen::home;
     fief::app::install_style(cfg.assets_dir);
     fief::app::App app(cfg);
     auto& w = app.window();
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
     run.editc->edict_3_time = 3;
 
     run.construction_name = "战斗";
-    s.game.open_page("page/Construction/construction_page", "");
+    s.game.open_page(fief::screen::construction, "");
     shot(app, out, "construction");
     if (auto* p = w.page<fief::app::ConstructionPage>()) {
         p->show_category("其他");
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
     }
     close_all(app);
 
-    s.game.open_page("page/Knowledge/knowledge_page", "");
+    s.game.open_page(fief::screen::knowledge, "");
     shot(app, out, "knowledge_idle");
     if (auto* p = w.page<fief::app::pages::KnowledgePage>()) {
         p->draw_button()->click();
@@ -101,15 +102,15 @@ int main(int argc, char** argv) {
     }
     close_all(app);
 
-    s.game.open_page("page/battles/battles_page", "");
+    s.game.open_page(fief::screen::battles, "");
     shot(app, out, "battles");
     close_all(app);
 
-    s.game.open_page("page/Spectacle/spectacle_page", "");
+    s.game.open_page(fief::screen::wonder, "");
     shot(app, out, "wonder");
     close_all(app);
 
-    s.game.open_page("page/order/order_page", "");
+    s.game.open_page(fief::screen::orders, "");
     shot(app, out, "orders");
     close_all(app);
     // An offer with a rare goods, to show its card.
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
         if (rare) break;
         fief::redraw_shop(*run.gold_shop, 0);
     }
-    s.game.open_page("page/shop/shop", "gold_shop");
+    s.game.open_page(fief::screen::shop, "gold_shop");
     shot(app, out, "gold_shop");
     if (auto* p = w.page<fief::app::pages::ShopPage>()) {
         const auto& offer = run.gold_shop->now_shop_data_list;
@@ -134,34 +135,34 @@ int main(int argc, char** argv) {
         shot(app, out, "gold_shop_bought");
     }
     close_all(app);
-    s.game.open_page("page/shop/shop", "money_reward_shop");
+    s.game.open_page(fief::screen::shop, "money_reward_shop");
     shot(app, out, "bounty_shop");
     close_all(app);
-    s.game.open_page("page/money_reward/money_reward_page", "");
+    s.game.open_page(fief::screen::bounties, "");
     shot(app, out, "bounties");
     close_all(app);
 
-    s.game.open_page("page/module/edict_page", fief::module_place_key(mansion));
+    s.game.open_page(fief::screen::edict, fief::module_place_key(mansion));
     shot(app, out, "edict");
     close_all(app);
     if (const fief::ModulePtr* inst = run.one_only_dic.find("研究院")) {
         (*inst)->up_level(4);
-        s.game.open_page("page/module/research_page", fief::module_place_key(*inst));
+        s.game.open_page(fief::screen::research, fief::module_place_key(*inst));
         shot(app, out, "research");
         close_all(app);
     }
     // The smallest window the game supports.
     w.resize(360, 640);
     settle(app);
-    s.game.open_page("page/order/order_page", "");
+    s.game.open_page(fief::screen::orders, "");
     shot(app, out, "small_orders");
     close_all(app);
     if (const fief::ModulePtr* inst = run.one_only_dic.find("研究院")) {
-        s.game.open_page("page/module/research_page", fief::module_place_key(*inst));
+        s.game.open_page(fief::screen::research, fief::module_place_key(*inst));
         shot(app, out, "small_research");
         close_all(app);
     }
-    s.game.open_page("page/battles/battles_page", "");
+    s.game.open_page(fief::screen::battles, "");
     shot(app, out, "small_battles");
     close_all(app);
     return 0;

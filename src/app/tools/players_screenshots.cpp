@@ -23,6 +23,7 @@
 #include "core/meta/run_start.h"
 #include "core/modules/registry.h"
 #include "core/turn/bout_cycle.h"
+#include "core/context/scenes.h"
 
 namespace {
 
@@ -48,12 +49,12 @@ void play(fief::app::App& app, std::int64_t level, int bouts, bool leave) {
     put("PNo5", 2);
     for (int b = 0; b < bouts; ++b) {
         auto run = s.game.game_main_data;
-        if (!run || s.game.currentScene != "page/main") break;
+        if (!run || s.game.currentScene != fief::screen::main) break;
         if (b % 6 == 0) put("SNo1", 1 + b / 12);
         fief::next_bout_press();
         settle(app);
     }
-    if (leave && s.game.currentScene == "page/main") fief::leave_run(false);
+    if (leave && s.game.currentScene == fief::screen::main) fief::leave_run(false);
     settle(app);
 }
 
@@ -76,10 +77,10 @@ int main(int argc, char** argv) {
     play(app, 3, 25, true);
     setup.clock.set_date("2026-03-05");
     play(app, 5, 200, false);
-    s.game.setScene("home/home");
+    s.game.setScene(fief::screen::home);
     settle(app);
 
-    s.game.open_page("home/history", "");
+    s.game.open_page(fief::screen::history, "");
     shot(app, setup.out, "players_history");
     if (auto* page = w.page<fief::app::HistoryPage>()) {
         if (!page->run_buttons().empty()) page->run_buttons().back()->click();
@@ -92,11 +93,11 @@ int main(int argc, char** argv) {
     for (auto [width, height, suffix] : {std::tuple{360, 640, "_small"}, std::tuple{1280, 900, "_large"}}) {
         w.resize(width, height);
         settle(app);
-        s.game.open_page("home/encyclopedia", "");
+        s.game.open_page(fief::screen::encyclopedia, "");
         shot(app, setup.out, std::string("players_encyclopedia") + suffix);
         if (auto* page = w.page<fief::app::EncyclopediaPage>()) page->close_page();
         settle(app);
-        s.game.open_page("home/encyclopedia", "SNo1");
+        s.game.open_page(fief::screen::encyclopedia, "SNo1");
         shot(app, setup.out, std::string("players_encyclopedia_entry") + suffix);
         if (auto* page = w.page<fief::app::EncyclopediaPage>()) {
             page->search_box()->setText("毒");
@@ -144,9 +145,9 @@ int main(int argc, char** argv) {
     shot(app, setup.out, "players_statuses_colour_safe_small");
     fief::app::set_colour_safe_palette(false);
     fief::leave_run(false);
-    s.game.setScene("home/home");
+    s.game.setScene(fief::screen::home);
     settle(app);
-    s.game.open_page("home/encyclopedia", "");
+    s.game.open_page(fief::screen::encyclopedia, "");
     settle(app);
     if (auto* page = w.page<fief::app::EncyclopediaPage>()) {
         page->search_box()->setText("层");
@@ -172,7 +173,7 @@ int main(int argc, char** argv) {
         shot(app, setup.out, std::string("players_guide_merge") + suffix);
         fief::app::guide_host(app).guide().skip();
         fief::leave_run(false);
-        s.game.setScene("home/home");
+        s.game.setScene(fief::screen::home);
         settle(app);
     }
     // The main screen and the settings under the UI scale: 360 × 640 at 100 % and with 200 %
@@ -189,7 +190,7 @@ int main(int argc, char** argv) {
         fief::app::apply_ui_scale(app, scale);
         settle(app);
         shot(app, setup.out, name);
-        s.game.open_page("music/setting_ui", "");
+        s.game.open_page(fief::screen::settings, "");
         settle(app);
         shot(app, setup.out, std::string(name) + "_settings");
         for (QWidget* p : w.findChildren<QWidget*>("settingPage")) p->deleteLater();
@@ -197,10 +198,10 @@ int main(int argc, char** argv) {
     }
     fief::app::apply_ui_scale(app, 1, false);
     fief::leave_run(false);
-    s.game.setScene("home/home");
+    s.game.setScene(fief::screen::home);
     settle(app);
     w.resize(360, 640);
-    s.game.open_page("home/history",
+    s.game.open_page(fief::screen::history,
                      s.run_history.data().runs.empty() ? "" : s.run_history.data().runs.front().id);
     shot(app, setup.out, "players_run_charts_small");
     return 0;

@@ -17,6 +17,7 @@
 #include "app/widgets/cell_view.h"
 #include "core/meta/run_start.h"
 #include "core/modules/registry.h"
+#include "core/context/scenes.h"
 
 namespace {
 
@@ -68,10 +69,10 @@ int main(int argc, char** argv) {
     fief::Services& s = app.services();
 
     shot(app, out, "01_start");
-    s.game.setScene("home/home");
+    s.game.setScene(fief::screen::home);
     s.game.set_gemstone(120);
     shot(app, out, "02_home");
-    s.game.open_page("page/difficulty/difficulty_select_page", "");
+    s.game.open_page(fief::screen::difficulty, "");
     shot(app, out, "03_difficulty");
 
     auto& items = s.item_manager.difficulty_dic;
@@ -118,25 +119,25 @@ int main(int argc, char** argv) {
         s.game.show_error_message("资源不足");
         shot(app, out, "09_error");
         close_overlays(app);
-        s.game.open_page("page/Construction/construction_page", "");
+        s.game.open_page(fief::screen::construction, "");
         shot(app, out, "09b_construction");
     }
-    s.game.open_page("music/setting_ui", "");
+    s.game.open_page(fief::screen::settings, "");
     shot(app, out, "10_settings");
     s.game.game_main_data->set_gemstone(37);
     s.game.game_main_data->add_gemstone_buff = 20;
-    s.game.setScene("home/end_page");
+    s.game.setScene(fief::screen::end);
     shot(app, out, "11_end");
-    s.game.setScene("home/win_page");
+    s.game.setScene(fief::screen::win);
     shot(app, out, "12_win");
-    s.game.setScene("home/home");
-    s.game.open_page("home/intensify_page", "");
+    s.game.setScene(fief::screen::home);
+    s.game.open_page(fief::screen::intensify, "");
     shot(app, out, "13_intensify");
     if (auto* scr = w.page<fief::app::IntensifyScreen>()) {
         scr->draw_button()->click();
         shot(app, out, "14_intensify_pick");
     }
-    s.game.setScene("home/home");
+    s.game.setScene(fief::screen::home);
     w.resize(360, 640);
     fief::start_run(items.count(1) ? items[1] : nullptr);
     shot(app, out, "15_main_small");
@@ -149,11 +150,11 @@ int main(int argc, char** argv) {
         shot_with_dialog(app, box, out, "16_exit_dialog");
         box->button(QMessageBox::Cancel)->click();
     }
-    s.game.setScene("home/home");
+    s.game.setScene(fief::screen::home);
     w.resize(360, 640);
-    s.game.open_page("home/intensify_page", "");
+    s.game.open_page(fief::screen::intensify, "");
     shot(app, out, "17_intensify_small");
-    s.game.setScene("home/home");
+    s.game.setScene(fief::screen::home);
     w.resize(1200, 1000);
     fief::start_run(items.count(5) ? items[5] : nullptr);
     put("PNo1", 2, {2, 0});

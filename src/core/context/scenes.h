@@ -12,6 +12,31 @@
 
 namespace fief {
 
+// The paths of the screens and pages, the names the game opens them by.
+namespace screen {
+inline constexpr const char* start = "global/start_page";
+inline constexpr const char* home = "home/home";
+inline constexpr const char* main = "page/main";
+inline constexpr const char* end = "home/end_page";
+inline constexpr const char* win = "home/win_page";
+inline constexpr const char* encyclopedia = "home/encyclopedia";
+inline constexpr const char* history = "home/history";
+inline constexpr const char* achievements = "home/achievements";
+inline constexpr const char* intensify = "home/intensify_page";
+inline constexpr const char* settings = "music/setting_ui";
+inline constexpr const char* difficulty = "page/difficulty/difficulty_select_page";
+inline constexpr const char* shop = "page/shop/shop";
+inline constexpr const char* orders = "page/order/order_page";
+inline constexpr const char* research = "page/module/research_page";
+inline constexpr const char* battles = "page/battles/battles_page";
+inline constexpr const char* construction = "page/Construction/construction_page";
+inline constexpr const char* bounties = "page/money_reward/money_reward_page";
+inline constexpr const char* edict = "page/module/edict_page";
+inline constexpr const char* wonder = "page/Spectacle/spectacle_page";
+inline constexpr const char* knowledge = "page/Knowledge/knowledge_page";
+inline constexpr const char* threat = "page/enemy_precious_whow/enemy_precious_show";
+}  // namespace screen
+
 class SceneController {
 public:
     virtual ~SceneController() = default;

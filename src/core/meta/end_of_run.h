@@ -36,7 +36,7 @@ void leave_run(bool keep_save);
 class EndController : public SceneController {
   public:
     EndController();
-    std::string scene_name() const override { return "home/end_page"; }
+    std::string scene_name() const override { return screen::end; }
 
     std::int64_t earned = 0;
     // The video button is offered until a video is asked for or has paid.

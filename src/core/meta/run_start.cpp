@@ -8,6 +8,7 @@
 #include "core/context/tool_manager.h"
 #include "core/history/recorder.h"
 #include "core/run/game_main_data.h"
+#include "core/context/scenes.h"
 
 namespace fief {
 
@@ -70,7 +71,7 @@ void start_run(std::shared_ptr<DifficultyBuff> difficulty) {
     game.now_select_cell = nullptr;
     game.game_main_data = nullptr;
     ctx().tool_manager.game_start_init();
-    game.setScene("page/main");
+    game.setScene(screen::main);
     if (game.game_main_data) history_run_began(*game.game_main_data);
 }
 

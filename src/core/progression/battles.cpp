@@ -14,6 +14,7 @@
 #include "core/modules/registry.h"
 #include "core/run/game_main_data.h"
 #include "core/util/format.h"
+#include "core/context/scenes.h"
 
 // Leaderboard ids are settings of the build; these are the desktop defaults.
 #ifndef FIEF_LEADERBOARD_LEVEL_3
@@ -107,7 +108,7 @@ void win_run(GameMainData& run) {
     // Settle the run as the end screen does, so the same win cannot be loaded and collected again.
     settle_run(run);
     history_run_finished(run, RunResult::won);
-    game.setScene("home/win_page");
+    game.setScene(screen::win);
 }
 
 }  // namespace

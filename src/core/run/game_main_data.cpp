@@ -7,6 +7,7 @@
 #include "core/context/game.h"
 #include "core/events/event_manager.h"
 #include "core/run/limits.h"
+#include "core/context/scenes.h"
 
 namespace fief {
 
@@ -76,7 +77,7 @@ void GameMainData::set_hp(double v) {
     if (static_cast<std::int64_t>(hp_) >= 0 && static_cast<std::int64_t>(v) <= 0 && !run_over) {
         // A run ends once: a second hit landing on an exact 0 must not pay out twice.
         run_over = true;
-        if (auto* s = services_if_any()) s->game.setScene("home/end_page");
+        if (auto* s = services_if_any()) s->game.setScene(screen::end);
     }
     hp_ = v;
     if (change != 0) update_hp.emit(change);

@@ -18,6 +18,7 @@
 #include "core/save/ini_file.h"
 #include "core/save/json_fields.h"
 #include "core/save/save_records.h"
+#include "core/context/scenes.h"
 
 namespace fief {
 
@@ -455,7 +456,7 @@ bool SaveGameManager::load_game() {
     game.now_select_cell = nullptr;
     game.can_next_bout = true;
     game.can_set_enemy_flag = true;
-    game.setScene("page/main");
+    game.setScene(screen::main);
 
     // The run keeps working on the permanent wonder records: the current wonder is
     // the record with its id, and unlocks the run saved are never taken back.
@@ -645,7 +646,7 @@ void leave_run() {
     game.now_select_cell = nullptr;
     game.can_next_bout = true;
     game.can_set_enemy_flag = true;
-    game.setScene("home/home");
+    game.setScene(screen::home);
 }
 }  // namespace
 

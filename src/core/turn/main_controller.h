@@ -12,7 +12,7 @@ class MainController : public SceneController {
 public:
     // Makes a record if none is current, shares the wonder map, enrolls, lays out.
     MainController();
-    std::string scene_name() const override { return "page/main"; }
+    std::string scene_name() const override { return screen::main; }
 
     // The shown board was rebuilt (the app rebuilds its cell views).
     Signal<> board_rebuilt;

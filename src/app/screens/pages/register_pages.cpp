@@ -5,6 +5,7 @@
 #include "core/game/services.h"
 #include "core/progression/screen_queries.h"
 #include "core/trade/trade.h"
+#include "core/context/scenes.h"
 
 namespace fief::app::pages {
 
@@ -29,14 +30,14 @@ ShopPtr shop_named(const std::string& which) {
 }  // namespace
 
 void register_pages(AppWindow& w) {
-    w.page_factories["page/Knowledge/knowledge_page"] = make<KnowledgePage>();
-    w.page_factories["page/battles/battles_page"] = make<BattlesPage>();
-    w.page_factories["page/Spectacle/spectacle_page"] = make<SpectaclePage>();
-    w.page_factories["page/order/order_page"] = make<OrderPage>();
-    w.page_factories["page/money_reward/money_reward_page"] = make<BountyPage>();
-    w.page_factories["page/module/edict_page"] = make_for_module<EdictPage>();
-    w.page_factories["page/module/research_page"] = make_for_module<ResearchPage>();
-    w.page_factories["page/shop/shop"] = [](App& app, QWidget* parent, const std::string& which) -> QWidget* {
+    w.page_factories[screen::knowledge] = make<KnowledgePage>();
+    w.page_factories[screen::battles] = make<BattlesPage>();
+    w.page_factories[screen::wonder] = make<SpectaclePage>();
+    w.page_factories[screen::orders] = make<OrderPage>();
+    w.page_factories[screen::bounties] = make<BountyPage>();
+    w.page_factories[screen::edict] = make_for_module<EdictPage>();
+    w.page_factories[screen::research] = make_for_module<ResearchPage>();
+    w.page_factories[screen::shop] = [](App& app, QWidget* parent, const std::string& which) -> QWidget* {
         return new ShopPage(app, parent, shop_named(which));
     };
 }
