@@ -138,12 +138,11 @@ SellZone::SellZone(App& app, QWidget* parent) : QLabel("💰 出售\n拖到此�
     setAlignment(Qt::AlignCenter);
     auto& bus = app.services().event_manager;
     bus.enroll(EventId::MOVE_CELL, token_, [this, &app](const EventArgs& a) {
-        const auto* at = event_arg<PointerPos>(a, 0);
-        const auto* dragged = event_arg<CellPtr>(a, 1);
-        if (!at || !dragged || !*dragged || !(*dragged)->data || !isVisible()) return;
+        const auto* drag = event_arg<CellDrag>(a, 0);
+        if (!drag || !drag->dragged || !drag->dragged->data || !isVisible()) return;
         const QRect r(mapTo(window(), QPoint(0, 0)), size());
-        if (r.contains(QPoint(static_cast<int>(at->x), static_cast<int>(at->y))))
-            app.session().apply(cmd::Sell{(*dragged)->coordinate});
+        if (r.contains(QPoint(static_cast<int>(drag->at.x), static_cast<int>(drag->at.y))))
+            app.session().apply(cmd::Sell{drag->dragged->coordinate});
     });
     bus.enroll(EventId::MOVE_CELL_START, token_, [this](const EventArgs&) {
         setProperty("active", true);

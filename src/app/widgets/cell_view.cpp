@@ -89,9 +89,7 @@ CellView::CellView(App& app, CellPtr cell, QWidget* parent)
     token_.emplace();
     auto& bus = app_.services().event_manager;
     bus.enroll(EventId::MOVE_CELL, *token_, [this](const EventArgs& a) {
-        const auto* at = event_arg<PointerPos>(a, 0);
-        const auto* dragged = event_arg<CellPtr>(a, 1);
-        if (at && dragged) on_move_cell(*at, *dragged);
+        if (const auto* drag = event_arg<CellDrag>(a, 0)) on_move_cell(drag->at, drag->dragged);
     });
     bus.enroll(EventId::MOVE_CELL_START, *token_, [this](const EventArgs& a) {
         const auto* dragged = event_arg<CellPtr>(a, 0);
@@ -223,7 +221,7 @@ void CellView::mouseReleaseEvent(QMouseEvent* e) {
 
     // The drop is decided at the home position, so this view never catches its own drop.
     move(home_);
-    s.event_manager.send(EventId::MOVE_CELL, {PointerPos{at.x(), at.y()}, me});
+    s.event_manager.send(EventId::MOVE_CELL, {CellDrag{PointerPos{at.x(), at.y()}, me}});
 
     if (token_ && me->data == before && before && d > 1) {
         move(dropped_at.toPoint());

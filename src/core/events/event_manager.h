@@ -39,7 +39,19 @@ struct PointerPos {
     double x = 0, y = 0;
 };
 
-using EventArg = std::variant<Coord, PointerPos, ModulePtr, CellPtr, std::string>;
+// The payloads of the events that carry more than one value.
+// MOVE_CELL: a dragged cell's module is at window position `at`.
+struct CellDrag {
+    PointerPos at;
+    CellPtr dragged;
+};
+// ADD_CELL: `module` was placed at `at`.
+struct CellAdded {
+    Coord at;
+    ModulePtr module;
+};
+
+using EventArg = std::variant<Coord, PointerPos, ModulePtr, CellPtr, std::string, CellDrag, CellAdded>;
 using EventArgs = std::vector<EventArg>;
 
 class EventManager {

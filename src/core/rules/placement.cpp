@@ -125,7 +125,7 @@ bool ToolManager::add_cell(Coord position, const ModulePtr& module) {
         if (module->is_enemy()) module->battlecry(cell);
         cell->update_data.emit();
     }
-    ctx().event_manager.send(EventId::ADD_CELL, {*c, module});
+    ctx().event_manager.send(EventId::ADD_CELL, {CellAdded{*c, module}});
     // Met for the encyclopedia as it arrives: an enemy may die within the bout it came in.
     ctx().game.note_met({module->class_name()});
     buffUpdate(module->buff, 1);
