@@ -86,12 +86,15 @@ RunResult Player::play(const std::string& start) {
 
 bool Player::finished() {
     if (won_ || lost_) return true;
+    // Only a command ends a run: an unchanged run is still being played.
+    if (unfinished_at_ == session_.commands) return false;
     won_ = session_.saw_win;
     lost_ = session_.saw_loss;
     GameMainData* r = run();
     if (!r) return true;
     if (r->run_over || services().game.currentScene == screen::end) lost_ = true;
     if (services().game.currentScene == screen::win) won_ = true;
+    if (!won_ && !lost_) unfinished_at_ = session_.commands;
     return won_ || lost_;
 }
 
@@ -126,14 +129,19 @@ void Player::answer_questions() {
     }
 }
 
-std::vector<Player::Placed> Player::board() {
-    std::vector<Placed> v;
-    v.reserve(run()->module_cell_dic.size());
+Player::Board Player::board() {
+    // Only commands change the run; a snapshot still held by a caller is left to it.
+    if (board_ && board_at_ == session_.commands && board_run_ == run()) return Board(board_);
+    if (!board_ || board_.use_count() > 1) board_ = std::make_shared<std::vector<Placed>>();
+    board_->clear();
+    board_->reserve(run()->module_cell_dic.size());
     for (const auto& [key, m] : run()->module_cell_dic) {
         Coord c;
-        if (m && parse_coord_key(key, c)) v.push_back({c, m});
+        if (m && parse_coord_key(key, c)) board_->push_back({c, m});
     }
-    return v;
+    board_at_ = session_.commands;
+    board_run_ = run();
+    return Board(board_);
 }
 
 std::int64_t Player::free_cells() {
@@ -210,17 +218,21 @@ std::int64_t Player::count_named(const std::string& name) {
 // policy says of each module whether it merges always, only while fewer than
 // `reserve` cells are free (two producers make more than their merge), or never.
 bool Player::merge_once(std::int64_t reserve, const MergePolicy& policy) {
-    auto b = board();
-    std::stable_sort(b.begin(), b.end(),
-                     [](const Placed& x, const Placed& y) { return x.m->level > y.m->level; });
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const auto& a = b[i];
+    const Board b = board();
+    std::vector<const Placed*> order;
+    order.reserve(b.size());
+    for (const auto& p : b) order.push_back(&p);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Placed* x, const Placed* y) { return x->m->level > y->m->level; });
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Placed& a = *order[i];
         if (a.m->is_enemy() || !a.m->can_compound || a.m->level >= a.m->max_level) continue;
         const Merge when = policy(a.m);
         if (when == Merge::never || (when == Merge::when_short && free_cells() >= reserve)) continue;
-        for (std::size_t j = i + 1; j < b.size(); ++j) {
-            const auto& o = b[j];
-            if (o.m->name != a.m->name || o.m->level != a.m->level || o.m->is_enemy()) continue;
+        // Sorted by level: the partners of `a` follow it directly.
+        for (std::size_t j = i + 1; j < order.size() && order[j]->m->level == a.m->level; ++j) {
+            const Placed& o = *order[j];
+            if (o.m->name != a.m->name || o.m->is_enemy()) continue;
             auto r = drop(o.c, a.c);
             if (r.ok && r.data.value("result", "") == "merge") {
                 ++result_.actions["merge"];

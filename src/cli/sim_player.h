@@ -65,6 +65,21 @@ class Player {
         Coord c;
         ModulePtr m;
     };
+    // The board as it stood after the last command: a snapshot shared by every
+    // query until the next command changes the run, so that a turn's many looks
+    // at an unchanged board read it once. A view keeps its snapshot alive.
+    class Board {
+      public:
+        explicit Board(std::shared_ptr<const std::vector<Placed>> cells) : cells_(std::move(cells)) {}
+        auto begin() const { return cells_->begin(); }
+        auto end() const { return cells_->end(); }
+        std::size_t size() const { return cells_->size(); }
+        bool empty() const { return cells_->empty(); }
+        const Placed& operator[](std::size_t i) const { return (*cells_)[i]; }
+
+      private:
+        std::shared_ptr<const std::vector<Placed>> cells_;
+    };
 
     virtual void take_turn() = 0;
     // The wonder question: yes pours every store into the wonder.
@@ -87,7 +102,7 @@ class Player {
     static std::string at(const Coord& c) { return std::to_string(c.x) + " " + std::to_string(c.y); }
     static double life_of(const ModulePtr& m) { return m->life() ? *m->life() : 0.0; }
     static bool is_soldier(const ModulePtr& m) { return m->type == "部队"; }
-    std::vector<Placed> board();
+    Board board();
     std::int64_t free_cells();
     std::int64_t count_named(const std::string& name);
     // The 1-based place of the text naming the most liked word (`liked` runs from the
@@ -133,6 +148,11 @@ class Player {
     void wrap_up();
     std::string cause_of_loss();
     bool won_ = false, lost_ = false;
+    std::int64_t unfinished_at_ = -1;  // the command count at which the run was last seen going on
+    // The last snapshot of the board and the command count it was taken at.
+    std::shared_ptr<std::vector<Placed>> board_;
+    std::int64_t board_at_ = -1;
+    const GameMainData* board_run_ = nullptr;
 };
 
 std::unique_ptr<Player> make_simple_bot(Session& session, std::uint64_t bot_seed);

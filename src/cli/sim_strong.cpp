@@ -56,26 +56,28 @@ struct Kind {
 };
 
 const Kind& kind(std::int64_t id) {
-    static const std::map<std::int64_t, Kind> kinds{
-        {farm, {"农田", {8, 8, 0, 0, 0}}},
-        {training, {"训练场", {5, 5, 0, 0, 0}}},
-        {lumber, {"伐木场", {0, 8, 8, 0, 0}}},
-        {quarry, {"采石场", {8, 0, 8, 0, 0}}},
-        {timber_works, {"木材\n加工厂", {10, 10, 0, 0, 0}}},
-        {stone_works, {"石料\n加工厂", {10, 10, 0, 0, 0}}},
-        {warehouse, {"仓库", {10, 10, 0, 0, 0}}},
-        {clinic, {"医馆", {5, 5, 0, 0, 0}}},
-        {school, {"学堂", {10, 0, 0, 0, 0}}},
-        {barracks, {"军营", {0, 0, 0, 5, 5}}},
-        {mansion, {"领主府", {0, 0, 0, 5, 5}}},
-        {food_street, {"美食街", {10, 10, 0, 0, 0}}},
-        {workshop, {"工坊", {5, 5, 0, 0, 0}}},
-        {catapult, {"投石机", {5, 15, 0, 0, 0}}},
-        {horse_farm, {"养马场", {10, 0, 0, 0, 0}}},
-    };
+    // Indexed by catalogue id; a blank entry for ids the bot does not build.
+    static const std::array<Kind, 40> kinds = [] {
+        std::array<Kind, 40> k{};
+        k[farm] = {"农田", {8, 8, 0, 0, 0}};
+        k[training] = {"训练场", {5, 5, 0, 0, 0}};
+        k[lumber] = {"伐木场", {0, 8, 8, 0, 0}};
+        k[quarry] = {"采石场", {8, 0, 8, 0, 0}};
+        k[timber_works] = {"木材\n加工厂", {10, 10, 0, 0, 0}};
+        k[stone_works] = {"石料\n加工厂", {10, 10, 0, 0, 0}};
+        k[warehouse] = {"仓库", {10, 10, 0, 0, 0}};
+        k[clinic] = {"医馆", {5, 5, 0, 0, 0}};
+        k[school] = {"学堂", {10, 0, 0, 0, 0}};
+        k[barracks] = {"军营", {0, 0, 0, 5, 5}};
+        k[mansion] = {"领主府", {0, 0, 0, 5, 5}};
+        k[food_street] = {"美食街", {10, 10, 0, 0, 0}};
+        k[workshop] = {"工坊", {5, 5, 0, 0, 0}};
+        k[catapult] = {"投石机", {5, 15, 0, 0, 0}};
+        k[horse_farm] = {"养马场", {10, 0, 0, 0, 0}};
+        return k;
+    }();
     static const Kind none{"", {}};
-    auto it = kinds.find(id);
-    return it == kinds.end() ? none : it->second;
+    return id >= 0 && id < static_cast<std::int64_t>(kinds.size()) ? kinds[static_cast<std::size_t>(id)] : none;
 }
 
 // What a processing building (food street, horse farm, plants) takes from its store each bout.
