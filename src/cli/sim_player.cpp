@@ -227,12 +227,19 @@ bool Player::merge_once(std::int64_t reserve, const MergePolicy& policy) {
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Placed& a = *order[i];
         if (a.m->is_enemy() || !a.m->can_compound || a.m->level >= a.m->max_level) continue;
+        // Sorted by level: the partners of `a` follow it directly. The policy is
+        // asked only of a module that has one.
+        auto partner = [&](std::size_t j) {
+            return order[j]->m->name == a.m->name && !order[j]->m->is_enemy();
+        };
+        std::size_t first = i + 1;
+        while (first < order.size() && order[first]->m->level == a.m->level && !partner(first)) ++first;
+        if (first == order.size() || order[first]->m->level != a.m->level) continue;
         const Merge when = policy(a.m);
         if (when == Merge::never || (when == Merge::when_short && free_cells() >= reserve)) continue;
-        // Sorted by level: the partners of `a` follow it directly.
-        for (std::size_t j = i + 1; j < order.size() && order[j]->m->level == a.m->level; ++j) {
+        for (std::size_t j = first; j < order.size() && order[j]->m->level == a.m->level; ++j) {
             const Placed& o = *order[j];
-            if (o.m->name != a.m->name || o.m->is_enemy()) continue;
+            if (!partner(j)) continue;
             auto r = drop(o.c, a.c);
             if (r.ok && r.data.value("result", "") == "merge") {
                 ++result_.actions["merge"];
