@@ -12,15 +12,12 @@ namespace fief::bench {
 namespace {
 
 // The run save's text as save_game writes it, without a file.
-std::string run_text(GameMainData& run, const std::shared_ptr<GameMainData>& keep) {
+std::string run_text(const std::shared_ptr<GameMainData>& run) {
     SavedGame saved;
-    saved.saved_data.push_back(keep);
-    OrderedJson doc = OrderedJson::object();
-    doc["format"] = SaveGameManager::run_format;
-    doc["version"] = SaveGameManager::run_version;
-    doc["data"] = to_json(saved, true);
-    (void)run;
-    return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    saved.saved_data.push_back(run);
+    std::string text;
+    write_run_save_text(saved, text);
+    return text;
 }
 
 void BM_SaveLateGame_ToMemory(benchmark::State& state) {
@@ -28,7 +25,7 @@ void BM_SaveLateGame_ToMemory(benchmark::State& state) {
     late_game_run(w);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string text = run_text(w.run(), w.services.game.game_main_data);
+        std::string text = run_text(w.services.game.game_main_data);
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
@@ -36,22 +33,23 @@ void BM_SaveLateGame_ToMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveLateGame_ToMemory)->Unit(benchmark::kMicrosecond);
 
-// What the game thread pays when the background writer is on: the record as a JSON
-// tree. The text, and letting the tree go, are the worker's (outside the timing here).
-void BM_SaveLateGame_TreeOnly(benchmark::State& state) {
+// The same run as a JSON tree and its dump, the way the run save was once made:
+// the figure the text writer is measured against.
+void BM_SaveLateGame_TreeAndDump(benchmark::State& state) {
     BenchWorld w;
     late_game_run(w);
     for (auto _ : state) {
         SavedGame saved;
         saved.saved_data.push_back(w.services.game.game_main_data);
-        auto tree = std::make_unique<OrderedJson>(to_json(saved, true));
-        benchmark::DoNotOptimize(tree.get());
-        state.PauseTiming();
-        tree.reset();
-        state.ResumeTiming();
+        OrderedJson doc = OrderedJson::object();
+        doc["format"] = SaveGameManager::run_format;
+        doc["version"] = SaveGameManager::run_version;
+        doc["data"] = to_json(saved, true);
+        std::string text = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        benchmark::DoNotOptimize(text.data());
     }
 }
-BENCHMARK(BM_SaveLateGame_TreeOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveLateGame_TreeAndDump)->Unit(benchmark::kMicrosecond);
 
 // save_game() as the bout cycle calls it: serialize, write a temporary file,
 // flush, rename; Arg 1 on tmpfs, Arg 0 on the disk of the temporary folder.
@@ -75,7 +73,7 @@ BENCHMARK(BM_SaveLateGame_SaveGame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecon
 void BM_LoadLateGame_FromMemory(benchmark::State& state) {
     BenchWorld w;
     late_game_run(w);
-    const std::string text = run_text(w.run(), w.services.game.game_main_data);
+    const std::string text = run_text(w.services.game.game_main_data);
     for (auto _ : state) {
         SavedGame saved;
         std::string why;

@@ -2,6 +2,9 @@
 // twice are one object again, and the wonder records are the permanent ones.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "core/save/atomic_file.h"
 #include "core/save/json_fields.h"
 #include "core/save/save_records.h"
@@ -104,6 +107,32 @@ TEST(SaveRoundTrip, RichRunContinuesExactlyWithIdentityKept) {
     };
     EXPECT_EQ(key_order(after).back(), "19,0=PNo5");
     EXPECT_EQ(key_order(after).size(), placed);
+}
+
+// The run save is written as text without the tree: it must be the tree's document,
+// awkward texts and numbers included.
+TEST(SaveRoundTrip, TheSaveTextIsTheDocumentOfTheTree) {
+    World w;
+    auto& run = rich_run(w);
+    auto m = *run.module_cell_dic.find(coord_key(19, 19));
+    const std::vector<std::string> texts{"引号\"与\\反斜杠", "换行\n制表\t\b\f\r", std::string("\x01\x1f\x7f", 3),
+                                         "🏰 四字节", "坏\xff字节\xe4\xb8", ""};
+    const std::vector<double> numbers{0.0, -0.0, 1.0, 2.5, 1e12, 1e-7, 123456789.125, 1.0 / 3.0,
+                                      std::numeric_limits<double>::infinity(), std::nan("")};
+    const auto replace = nlohmann::json::error_handler_t::replace;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::string& text = texts[i % texts.size()];
+        SCOPED_TRACE(text + " / " + std::to_string(numbers[i]));
+        m->remark = text;
+        run.buy_shop_data_num_dic[7] = -42;
+        run.set_hp(numbers[i]);
+        run.add_enemy_base_strength = numbers[i];
+        const std::string tree = to_json(run, true).dump(-1, ' ', false, replace);
+        const std::string text_form = to_json_text(run, true);
+        auto read = OrderedJson::parse(text_form, nullptr, /*allow_exceptions=*/false);
+        ASSERT_FALSE(read.is_discarded()) << text_form.substr(0, 200);
+        EXPECT_EQ(read.dump(-1, ' ', false, replace), tree);
+    }
 }
 
 TEST(SaveRoundTrip, SavedUnlocksAreNeverTakenBack) {

@@ -99,6 +99,288 @@ OrderedJson to_json(Record& r, bool persistent) {
     return JsonWriter(persistent).write(r);
 }
 
+// ---------------- text writer ----------------
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at s[i], or 0.
+std::size_t utf8_length(std::string_view s, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = b(i);
+    std::size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size()) return 0;
+    if (b(i + 1) < lo || b(i + 1) > hi) return 0;
+    for (std::size_t k = 2; k < n; ++k)
+        if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
+    return n;
+}
+
+}  // namespace
+
+void JsonTextWriter::append_string(std::string& out, std::string_view s) {
+    const std::size_t start = out.size();
+    out.push_back('"');
+    std::size_t plain = 0;  // start of the bytes not yet copied
+    auto flush = [&](std::size_t to) { out.append(s.data() + plain, to - plain); };
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            const std::size_t n = utf8_length(s, i);
+            if (n == 0) {
+                // Not UTF-8: the tree's dump replaces such bytes; it is asked for
+                // the whole text so that both write the same.
+                out.resize(start);
+                out += OrderedJson(std::string(s)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+                return;
+            }
+            i += n;
+            continue;
+        }
+        flush(i);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: {
+                static const char hex[] = "0123456789abcdef";
+                const char esc[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+                out.append(esc, sizeof esc);
+            }
+        }
+        plain = ++i;
+    }
+    flush(s.size());
+    out.push_back('"');
+}
+
+void JsonTextWriter::append_number(std::string& out, std::int64_t v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+void JsonTextWriter::append_number(std::string& out, double v) {
+    if (!std::isfinite(v)) {
+        out += "null";  // as the tree's dump writes them
+        return;
+    }
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    const std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+    out += text;
+    // Shortest text that reads back as the same double, kept a real number.
+    if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+void JsonTextWriter::key(std::string_view name) {
+    if (!first_) out_.push_back(',');
+    first_ = false;
+    append_string(out_, name);
+    out_.push_back(':');
+}
+void JsonTextWriter::open(char bracket) {
+    out_.push_back(bracket);
+    first_ = true;
+}
+void JsonTextWriter::close(char bracket) {
+    out_.push_back(bracket);
+    first_ = false;
+}
+void JsonTextWriter::comma() {
+    if (!first_) out_.push_back(',');
+    first_ = false;
+}
+
+void JsonTextWriter::record(Record* r) {
+    if (!r) {
+        out_ += "null";
+        first_ = false;
+        return;
+    }
+    open('{');
+    key("class");
+    append_string(out_, r->class_name());
+    r->visit_fields(*this);
+    close('}');
+}
+
+void JsonTextWriter::module(const ModulePtr& m) {
+    if (!m) {
+        out_ += "null";
+        first_ = false;
+        return;
+    }
+    auto it = ids_.find(m.get());
+    if (it != ids_.end()) {
+        out_ += "{\"ref\":";
+        append_number(out_, it->second);
+        out_.push_back('}');
+        first_ = false;
+        return;
+    }
+    const std::int64_t id = static_cast<std::int64_t>(ids_.size()) + 1;
+    ids_[m.get()] = id;
+    open('{');
+    key("class");
+    append_string(out_, m->class_name());
+    key("id");
+    append_number(out_, id);
+    m->visit_fields(*this);
+    close('}');
+}
+
+void JsonTextWriter::field(std::string_view name, std::int64_t& v) {
+    key(name);
+    append_number(out_, v);
+}
+void JsonTextWriter::field(std::string_view name, double& v) {
+    key(name);
+    append_number(out_, v);
+}
+void JsonTextWriter::field(std::string_view name, bool& v) {
+    key(name);
+    out_ += v ? "true" : "false";
+}
+void JsonTextWriter::field(std::string_view name, std::string& v) {
+    key(name);
+    append_string(out_, v);
+}
+void JsonTextWriter::field(std::string_view name, Color& v) {
+    key(name);
+    if (!v.set) {
+        out_ += "null";
+        return;
+    }
+    out_.push_back('[');
+    for (double part : {v.r, v.g, v.b, v.a}) {
+        if (out_.back() != '[') out_.push_back(',');
+        append_number(out_, part);
+    }
+    out_.push_back(']');
+}
+void JsonTextWriter::field(std::string_view name, Coord& v) {
+    key(name);
+    out_.push_back('[');
+    append_number(out_, v.x);
+    out_.push_back(',');
+    append_number(out_, v.y);
+    out_.push_back(']');
+}
+void JsonTextWriter::field(std::string_view name, BuffMap& v) {
+    key(name);
+    open('{');
+    for (const auto& [k, a] : v) {
+        key(k);
+        append_number(out_, a);
+    }
+    close('}');
+}
+void JsonTextWriter::field(std::string_view name, CountMap& v) {
+    key(name);
+    open('{');
+    for (const auto& [k, a] : v) {
+        key(k);
+        append_number(out_, a);
+    }
+    close('}');
+}
+void JsonTextWriter::field(std::string_view name, IdCountMap& v) {
+    key(name);
+    open('{');
+    for (const auto& [k, a] : v) {
+        key(std::to_string(k));
+        append_number(out_, a);
+    }
+    close('}');
+}
+void JsonTextWriter::field(std::string_view name, std::vector<std::string>& v) {
+    key(name);
+    open('[');
+    for (const auto& text : v) {
+        comma();
+        append_string(out_, text);
+    }
+    close(']');
+}
+void JsonTextWriter::field(std::string_view name, nlohmann::json& v) {
+    key(name);
+    out_ += OrderedJson(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+void JsonTextWriter::field(std::string_view name, ModulePtr& v) {
+    key(name);
+    module(v);
+}
+void JsonTextWriter::field(std::string_view name, ModuleList& v) {
+    key(name);
+    open('[');
+    for (const auto& m : v) {
+        comma();
+        module(m);
+    }
+    close(']');
+}
+void JsonTextWriter::field(std::string_view name, ModuleMap& v) {
+    key(name);
+    open('{');
+    for (const auto& [k, m] : v) {
+        key(k);
+        module(m);
+    }
+    close('}');
+}
+void JsonTextWriter::field(std::string_view name, RecordSeq& v) {
+    key(name);
+    switch (v.shape()) {
+        case RecordSeq::Shape::single:
+            record(v.at(0));
+            break;
+        case RecordSeq::Shape::list:
+            open('[');
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                comma();
+                record(v.at(i));
+            }
+            close(']');
+            break;
+        case RecordSeq::Shape::map:
+            open('{');
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                key(v.key(i));
+                record(v.at(i));
+            }
+            close('}');
+            break;
+    }
+}
+
+std::string to_json_text(Record& r, bool persistent) {
+    std::string out;
+    JsonTextWriter(out, persistent).write(r);
+    return out;
+}
+
 // ---------------- reader ----------------
 
 std::size_t json_nesting_depth(std::string_view text) {

@@ -53,6 +53,52 @@ private:
     bool persistent_ = false;
 };
 
+// Writes records straight into compact JSON text, the document JsonWriter's tree
+// would dump (same keys, order and values), without building the tree: the run
+// save of every bout is written this way.
+class JsonTextWriter final : public FieldVisitor {
+public:
+    JsonTextWriter(std::string& out, bool persistent) : out_(out), persistent_(persistent) {}
+    // Appends one record's fields (with "class") as an object.
+    void write(Record& r) { record(&r); }
+
+    bool reading() const override { return false; }
+    bool persistent() const override { return persistent_; }
+    void field(std::string_view name, std::int64_t& v) override;
+    void field(std::string_view name, double& v) override;
+    void field(std::string_view name, bool& v) override;
+    void field(std::string_view name, std::string& v) override;
+    void field(std::string_view name, Color& v) override;
+    void field(std::string_view name, Coord& v) override;
+    void field(std::string_view name, BuffMap& v) override;
+    void field(std::string_view name, CountMap& v) override;
+    void field(std::string_view name, IdCountMap& v) override;
+    void field(std::string_view name, std::vector<std::string>& v) override;
+    void field(std::string_view name, nlohmann::json& v) override;
+    void field(std::string_view name, ModulePtr& v) override;
+    void field(std::string_view name, ModuleList& v) override;
+    void field(std::string_view name, ModuleMap& v) override;
+    void field(std::string_view name, RecordSeq& v) override;
+
+    // JSON values as text.
+    static void append_string(std::string& out, std::string_view s);
+    static void append_number(std::string& out, std::int64_t v);
+    static void append_number(std::string& out, double v);
+
+private:
+    void key(std::string_view name);  // the separator, then "name":
+    void open(char bracket);
+    void close(char bracket);
+    void comma();  // before a list element
+    void record(Record* r);
+    void module(const ModulePtr& m);
+
+    std::string& out_;
+    bool persistent_ = false;
+    bool first_ = true;  // nothing written yet in the innermost open object or list
+    std::unordered_map<const void*, std::int64_t> ids_;
+};
+
 // Bounds on what a reader accepts, so that a damaged or hostile file can neither
 // allocate without bound nor hand the game values its arithmetic cannot take.
 struct ReadLimits {
@@ -118,5 +164,7 @@ std::size_t json_nesting_depth(std::string_view text);
 
 // Writes a record as JSON with its class name (`persistent`: as a save file holds it).
 OrderedJson to_json(Record& r, bool persistent = false);
+// The same document as compact text: to_json(r, persistent).dump() read back.
+std::string to_json_text(Record& r, bool persistent = false);
 
 }  // namespace fief

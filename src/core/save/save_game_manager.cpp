@@ -130,6 +130,17 @@ SaveReadStatus parse_run_save(const std::string& text, SavedGame& out, std::stri
     return SaveReadStatus::ok;
 }
 
+void write_run_save_text(SavedGame& saved, std::string& out) {
+    // Written as text directly: the tree of a late run costs more than the rules of its bout.
+    out += "{\"format\":";
+    JsonTextWriter::append_string(out, SaveGameManager::run_format);
+    out += ",\"version\":";
+    JsonTextWriter::append_number(out, std::int64_t{SaveGameManager::run_version});
+    out += ",\"data\":";
+    JsonTextWriter(out, /*persistent=*/true).write(saved);
+    out.push_back('}');
+}
+
 SaveReadStatus parse_meta_save(const std::string& text, GameSaveData& out, std::string& why) {
     OrderedJson data;
     auto st = read_envelope(text, SaveGameManager::meta_format, SaveGameManager::meta_version, data, why);
@@ -332,7 +343,10 @@ bool SaveGameManager::write_run(SavedGame& saved) {
         }
         run_save_unread_ = false;
     }
-    std::string text = envelope(run_format, run_version, to_json(saved, true), -1);
+    std::string text;
+    text.reserve(last_run_save_size_ + 4096);
+    write_run_save_text(saved, text);
+    last_run_save_size_ = text.size();
     if (writer_) {
         writer_->write(run_save_path(), std::move(text));
         return true;

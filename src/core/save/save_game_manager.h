@@ -43,6 +43,8 @@ enum class SaveFile { run, meta, settings };
 // Parse a save file's text (format name, version, records) into `out`; `why`
 // explains anything but ok. These touch neither the game nor the disk.
 SaveReadStatus parse_run_save(const std::string& text, SavedGame& out, std::string& why);
+// The text of a run save holding `saved` (appended to `out`), as parse_run_save reads it.
+void write_run_save_text(SavedGame& saved, std::string& out);
 SaveReadStatus parse_meta_save(const std::string& text, GameSaveData& out, std::string& why);
 // Range checks on a run record read from a save: board size, cell keys, levels,
 // stores, life, and what no real run holds (a finished run, a module queued twice).
@@ -142,6 +144,7 @@ private:
     std::string last_write_error_;
     // The run save could not be read: it is kept aside before anything overwrites it.
     bool run_save_unread_ = false;
+    std::size_t last_run_save_size_ = 0;  // the text of the last run save, to reserve the next
 };
 
 }  // namespace fief
