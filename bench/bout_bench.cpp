@@ -166,7 +166,6 @@ void BM_Bout_LateGame10x10_RulesOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_Bout_LateGame10x10_RulesOnly)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
-
 // The wave of bout 300 (a wave bout) on a run of the highest difficulty, if any.
 void BM_WaveComposition_Bout300(benchmark::State& state) {
     BenchWorld w;
