@@ -4,6 +4,7 @@
 
 #include "bench_world.h"
 #include "cli/sim.h"
+#include "core/catalog/item_manager.h"
 
 namespace fief::bench {
 namespace {
@@ -14,6 +15,7 @@ void BM_Simulator_OneJob(benchmark::State& state) {
     options.difficulty = state.range(0);
     options.bot = state.range(1) ? sim::BotKind::strong : sim::BotKind::simple;
     options.data_dir = data_dir();
+    ItemManager::set_folders_fixed(true);  // as the simulator plays
     ScratchDir scratch(true);
     std::uint64_t seed = 0;
     std::int64_t bouts = 0, runs = 0;
@@ -23,6 +25,7 @@ void BM_Simulator_OneJob(benchmark::State& state) {
         ++runs;
         if (seed == 200) seed = 0;
     }
+    ItemManager::set_folders_fixed(false);
     state.counters["bouts_per_second"] =
         benchmark::Counter(static_cast<double>(bouts), benchmark::Counter::kIsRate);
     state.counters["bouts_per_run"] = runs ? static_cast<double>(bouts) / static_cast<double>(runs) : 0.0;

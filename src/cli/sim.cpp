@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "cli/sim_player.h"
+#include "core/catalog/item_manager.h"
 #include "core/game/services.h"
 #include "core/util/paths.h"
 
@@ -519,6 +520,8 @@ int sim_main(int argc, char** argv) {
         if (!ok) return usage();
     }
     const bool progress = isatty(STDERR_FILENO) != 0;
+    // Every run plays on the same content: it is read once, not once per run.
+    ItemManager::set_folders_fixed(true);
     if (o.campaign > 0) {
         const auto t0 = std::chrono::steady_clock::now();
         auto campaigns = play_campaigns(o, progress);

@@ -1,6 +1,7 @@
 #include "core/catalog/item_manager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <compare>
 #include <fstream>
 #include <mutex>
@@ -56,10 +57,11 @@ struct CachedCatalogue {
 // catalogues; a handful of folders covers the tests that load broken copies.
 class CatalogueCache {
   public:
-    std::shared_ptr<const CachedCatalogue> find(const std::filesystem::path& dir, const FolderFiles& files) {
+    // The entry of `dir` read from these files; with no files given, the entry of `dir`.
+    std::shared_ptr<const CachedCatalogue> find(const std::filesystem::path& dir, const FolderFiles* files) {
         std::lock_guard lock(mutex_);
         for (const auto& e : entries_)
-            if (e->dir == dir && e->files == files) return e;
+            if (e->dir == dir && (!files || e->files == *files)) return e;
         return nullptr;
     }
     void put(std::shared_ptr<const CachedCatalogue> entry) {
@@ -80,18 +82,26 @@ CatalogueCache& catalogue_cache() {
     return cache;
 }
 
+std::atomic<bool> folders_fixed{false};
+
 }  // namespace
 
+void ItemManager::set_folders_fixed(bool fixed) {
+    folders_fixed = fixed;
+}
+
 ItemManager::ItemManager(std::filesystem::path dir) : data_dir(std::move(dir)) {
-    FolderFiles files = read_folder(data_dir);
+    const bool fixed = folders_fixed;
+    FolderFiles files = fixed ? FolderFiles{} : read_folder(data_dir);
     ErrorLog& log = ctx().error_log;
-    if (auto hit = catalogue_cache().find(data_dir, files)) {
+    if (auto hit = catalogue_cache().find(data_dir, fixed ? nullptr : &files)) {
         *this = *hit->items;
         for (const auto& line : hit->errors) log.error(line);
         // The intensify screen marks owned upgrades on the records: each context keeps its own.
         load_all_intensify_compilations_arr();
         return;
     }
+    if (fixed) files = read_folder(data_dir);
     const std::size_t before = log.lines.size();
     load_all();
     auto entry = std::make_shared<CachedCatalogue>();

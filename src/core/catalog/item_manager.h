@@ -26,6 +26,9 @@ public:
     // and shares their records read-only, and the loaders' error lines are repeated
     // into each context's log as a fresh load would write them.
     explicit ItemManager(std::filesystem::path data_dir);
+    // While on, a folder loaded once is not read again in this process, even to see
+    // whether its files changed: the simulator's runs all share one read of them.
+    static void set_folders_fixed(bool fixed);
 
     std::filesystem::path data_dir;
 
