@@ -12,6 +12,7 @@
 #include "core/meta/run_start.h"
 #include "core/modules/registry.h"
 #include "core/ports/recording_shell.h"
+#include "core/run/run_log.h"
 
 namespace fief::bench {
 
@@ -131,6 +132,27 @@ inline void stock_late_run(GameMainData& r) {
     r.set_gold(500'000);
     r.set_knowledge(500'000);
     r.set_bout(300);
+    // A run at bout 300 carries a history sample of each bout before it.
+    if (!r.run_log) r.run_log = std::make_shared<RunLog>();
+    r.run_log->samples.clear();
+    for (std::int64_t b = 1; b < 300; ++b) {
+        auto s = std::make_shared<BoutSample>();
+        s->bout = b;
+        s->hp = 5000 + b;
+        s->cereal = s->wood = s->stone = 1000 * b;
+        s->knowledge = 10 * b;
+        s->gold = 40 * b;
+        s->soldier = 2000 * b;
+        s->enemy = 300 * b;
+        s->threat = 12.5 * static_cast<double>(b);
+        r.run_log->samples.push_back(std::move(s));
+    }
+}
+
+// Cuts the run's history back to `n` samples: a benchmark that plays the same
+// bouts again and again would otherwise grow it (and its save) without end.
+inline void keep_samples(GameMainData& r, std::size_t n) {
+    if (r.run_log && r.run_log->samples.size() > n) r.run_log->samples.resize(n);
 }
 
 // The late-game run: 10 × 10 full of mixed modules, 30 enemies waiting, bout 300,

@@ -19,6 +19,7 @@ void run_bouts(benchmark::State& state, BenchWorld& w) {
     auto& run = w.run();
     const std::int64_t first = run.bout();
     const std::size_t waiting = run.enemy_arr.size();
+    const std::size_t samples = run.run_log ? run.run_log->samples.size() : 0;
     const double life = run.hp_raw();
     // The save at the start of each bout, timed alone on the same state: the
     // difference is the share of the rules.
@@ -44,6 +45,7 @@ void run_bouts(benchmark::State& state, BenchWorld& w) {
         }
         if (run.bout() >= first + 10) run.set_bout(first);
         if (run.enemy_arr.size() > waiting) run.enemy_arr.resize(waiting);
+        keep_samples(run, samples);
         if (run.hp_raw() < life / 2) run.set_hp(life);
         w.shell.clear_log();
         while (w.shell.has_question()) w.shell.answer(false);
@@ -141,6 +143,7 @@ void BM_Bout_LateGame10x10_RulesOnly(benchmark::State& state) {
     }
     wonders->begin()->second->unlock = true;
     const std::size_t waiting = run.enemy_arr.size();
+    const std::size_t samples = run.run_log ? run.run_log->samples.size() : 0;
     const double life = run.hp_raw();
     for (auto _ : state) {
         run.set_bout(304);
@@ -158,6 +161,7 @@ void BM_Bout_LateGame10x10_RulesOnly(benchmark::State& state) {
             break;
         }
         if (run.enemy_arr.size() > waiting) run.enemy_arr.resize(waiting);
+        keep_samples(run, samples);
         if (run.hp_raw() < life / 2) run.set_hp(life);
         w.shell.clear_log();
         w.services.game.end_frame();
