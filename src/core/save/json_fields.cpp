@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include "core/modules/registry.h"
 #include "core/run/limits.h"
@@ -288,32 +289,27 @@ void JsonTextWriter::field(std::string_view name, Coord& v) {
     append_number(out_, v.y);
     out_.push_back(']');
 }
-void JsonTextWriter::field(std::string_view name, BuffMap& v) {
+template <class Map>
+void JsonTextWriter::number_map(std::string_view name, const Map& v) {
     key(name);
     open('{');
     for (const auto& [k, a] : v) {
-        key(k);
+        if constexpr (std::is_integral_v<std::decay_t<decltype(k)>>)
+            key(std::to_string(k));
+        else
+            key(k);
         append_number(out_, a);
     }
     close('}');
+}
+void JsonTextWriter::field(std::string_view name, BuffMap& v) {
+    number_map(name, v);
 }
 void JsonTextWriter::field(std::string_view name, CountMap& v) {
-    key(name);
-    open('{');
-    for (const auto& [k, a] : v) {
-        key(k);
-        append_number(out_, a);
-    }
-    close('}');
+    number_map(name, v);
 }
 void JsonTextWriter::field(std::string_view name, IdCountMap& v) {
-    key(name);
-    open('{');
-    for (const auto& [k, a] : v) {
-        key(std::to_string(k));
-        append_number(out_, a);
-    }
-    close('}');
+    number_map(name, v);
 }
 void JsonTextWriter::field(std::string_view name, std::vector<std::string>& v) {
     key(name);

@@ -92,6 +92,9 @@ private:
     void comma();  // before a list element
     void record(Record* r);
     void module(const ModulePtr& m);
+    // An object of numbers keyed by text (or by integers, written as text).
+    template <class Map>
+    void number_map(std::string_view name, const Map& v);
 
     std::string& out_;
     bool persistent_ = false;
