@@ -143,12 +143,19 @@ std::vector<RunResult> play_campaign(const SimOptions& options, std::uint64_t ca
             RunResult r = make_bot(options, session, bot_seed(seed))
                               ->play("difficulty choose " + std::to_string(play_at));
             r.seed = seed;
-            // Back home: the gemstones are banked; they buy permanent upgrades.
+            // Back home: the gemstones are banked; they buy permanent upgrades from the
+            // basic pack. (Buying the wonder pack once it is drawn out lifts 炼狱 late in
+            // a campaign above 地狱: see the balance notes.)
             session.cmd("home");
-            for (int draws = 0; draws < 50; ++draws) {
-                auto d = session.cmd("draw");
-                if (!d.ok || d.data["pick"].is_null()) break;
-                if (!session.cmd("choose 1").ok) break;
+            using cmd::IntensifyAct;
+            if (session.act(cmd::Intensify{IntensifyAct::open}).ok &&
+                session.act(cmd::Intensify{IntensifyAct::pack, 1}).ok) {
+                for (int draws = 0; draws < 50; ++draws) {
+                    auto d = session.act(cmd::Intensify{IntensifyAct::draw});
+                    if (!d.ok || d.data["pick"].is_null()) break;
+                    if (!session.act(cmd::Intensify{IntensifyAct::choose, 1}).ok) break;
+                }
+                session.act(cmd::Intensify{IntensifyAct::close});
             }
             ladder.record(play_at, r.outcome == Outcome::won);
             runs.push_back(std::move(r));

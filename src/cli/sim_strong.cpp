@@ -17,6 +17,7 @@
 #include "cli/sim_player.h"
 #include "core/progression/knowledge_options.h"
 #include "core/run/order.h"
+#include "core/run/wonder.h"
 #include "core/progression/edict.h"
 #include "core/progression/knowledge_options.h"
 
@@ -154,6 +155,7 @@ class StrongBot : public Player {
   private:
     void take_turn() override {
         if (std::getenv("FIEF_SIM_DEBUG")) debug();
+        choose_wonder();
         merge_all();
         combine_cavalry();
         drop_strays();
@@ -199,6 +201,20 @@ class StrongBot : public Player {
     }
 
     // A territory about to fall loses its stores anyway: they go into the wonder.
+    // The wonder screen: with no wonder being built, the unlocked one nearest to
+    // completion becomes the current one (the stores of a lost run go to it).
+    void choose_wonder() {
+        GameMainData* r = run();
+        if (!r || !r->spectacle_id_dic || (r->now_spectacle && !r->now_spectacle->completed)) return;
+        const Spectacle* pick = nullptr;
+        for (const auto& [id, w] : *r->spectacle_id_dic) {
+            if (!w || !w->unlock || w->completed) continue;
+            if (!pick || w->needed_source_num - w->now_source_num < pick->needed_source_num - pick->now_source_num)
+                pick = w.get();
+        }
+        if (pick && act(cmd::Wonder{pick->id}).ok && !refused()) ++result_.actions["wonder chosen"];
+    }
+
     bool pour_into_wonder() override {
         GameMainData* r = run();
         return r && r->max_hp() > 0 && static_cast<double>(r->hp()) < 0.25 * r->max_hp();
