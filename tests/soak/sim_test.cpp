@@ -1,10 +1,11 @@
 // The simulator: a seed replays the same run, the batch does not depend on
 // how many threads play it, the strong bot plays better than the simple one and
-// uses the bounties where they are open.
+// uses the bounties where they are open and a wonder once one is unlocked.
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "cli/sim.h"
+#include "cli/sim_player.h"
 #include "core/fixture.h"
 
 namespace fief::test {
@@ -109,6 +110,23 @@ TEST(Simulator, TheStrongBotTakesBountiesAndSpendsTheirPoints) {
     }
     EXPECT_GT(taken, 0);
     EXPECT_GT(bought, 0);
+}
+
+// A wonder unlocked on the device (as the wonder pack leaves it) is chosen on the
+// wonder screen, so that the stores of a lost run can go to it.
+TEST(Simulator, TheStrongBotChoosesAnUnlockedWonder) {
+    auto o = options(1);
+    o.record_commands = false;
+    TempDir user;
+    sim::Session session(o, 3, user.path);
+    auto wonders = session.services.game.spectacle_id_dic();
+    ASSERT_TRUE(wonders && wonders->find(2) && *wonders->find(2));
+    (*wonders->find(2))->unlock = true;
+    sim::RunResult r = sim::make_strong_bot(session, 3, "")->play("new 1");
+    EXPECT_GT(r.bouts, 40) << r.cause;
+    EXPECT_EQ(r.actions["wonder chosen"], 1);
+    ASSERT_TRUE(session.services.game.game_main_data && session.services.game.game_main_data->now_spectacle);
+    EXPECT_EQ(session.services.game.game_main_data->now_spectacle->id, 2);
 }
 
 // The campaign's player climbs one level per win and, when told to, goes a level
