@@ -87,6 +87,15 @@ std::int64_t processing_input(std::int64_t level) {
     return t[std::clamp<std::int64_t>(level, 0, 9)];
 }
 
+// What it makes each bout (the food street's fine food).
+std::int64_t processing_output(std::int64_t level) {
+    static const std::int64_t t[] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256};
+    return t[std::clamp<std::int64_t>(level, 0, 9)];
+}
+
+// Food streets and horse farms together, once the chain stands at its top.
+constexpr std::int64_t chain_buildings = 6;
+
 enum class Plan { cavalry, economy };
 
 const char* plan_name(Plan p) {
@@ -159,6 +168,7 @@ class StrongBot : public Player {
         merge_all();
         combine_cavalry();
         drop_strays();
+        make_room();
         defend();
         collect();
         if (finished()) return;
@@ -188,7 +198,11 @@ class StrongBot : public Player {
                      (long long)r->advanced_stone(), (long long)r->gold(), (long long)r->max_source(),
                      (long long)free_cells());
         if (BattlesPtr b = current_battle())
-            std::fprintf(stderr, " stage%lld left%.0f |", (long long)b->id, b->power(r->bout()) - b->sub_cp);
+        {
+            std::fprintf(stderr, " stage%lld left%.0f", (long long)b->id, b->power(r->bout()) - b->sub_cp);
+            for (const auto& [k, n] : b->entry_arr) std::fprintf(stderr, " %s%lld", k.c_str(), (long long)n);
+            std::fprintf(stderr, " |");
+        }
         for (const auto& p : board()) {
             std::string n = p.m->name;
             for (auto& ch : n)
@@ -235,7 +249,11 @@ class StrongBot : public Player {
         if (is_soldier(m) || m->type == "装备") return Merge::always;
         if (m->name == "军营" || m->name == "训练场" || m->name == "投石机") return Merge::always;
         if (m->name.rfind("成箱的", 0) == 0) return Merge::always;
-        // The chain buildings keep their level; producers merge only to make room.
+        // The chain buildings keep their level (a lower one joins its equal, and
+        // the pair rises towards the top); producers merge only to make room.
+        if ((m->name == "美食街" || m->name == "养马场") &&
+            m->level < highest(m->name == "美食街" ? food_street : horse_farm))
+            return Merge::always;
         if (m->name == "美食街" || m->name == "养马场" || m->name == "医馆") return Merge::never;
         return Merge::when_short;
     }
@@ -396,13 +414,14 @@ class StrongBot : public Player {
         demolish(pick->c);
     }
 
-    // Taps the barracks whenever its fine food is there, and the training ground
-    // when an enemy stands that no soldier beats alone.
+    // Taps the barracks whenever its fine food is there (a new elite merges at
+    // once, so one free cell will do), and the training ground when an enemy
+    // stands that no soldier beats alone.
     void recruit() {
         for (const auto& p : board()) {
-            if (finished() || free_cells() < 2) break;
+            if (finished() || free_cells() < 1) break;
             if (p.m->name != "军营") continue;
-            for (int i = 0; i < 4 && free_cells() >= 2; ++i) {
+            for (int i = 0; i < 4 && free_cells() >= 1; ++i) {
                 const auto before = run()->module_cell_dic.size();
                 click(p.c);
                 if (!run() || run()->module_cell_dic.size() <= before) break;
@@ -486,42 +505,54 @@ class StrongBot : public Player {
     // go first and the strongest lands the last blow. Before that, cavalry wears
     // the stage down from the plan's bout on, keeping a few home while enemies stand.
     void attack_stage() {
+        // The soldier that beats a stage stays, and may go on against the next.
+        for (int i = 0; i < 3 && !finished(); ++i)
+            if (!attack_stage_once()) return;
+    }
+
+    // True when a stage fell and another is current.
+    bool attack_stage_once() {
         BattlesPtr stage = current_battle();
-        if (!stage || !run()) return;
+        if (!stage || !run()) return false;
         const double def = 30.0 * static_cast<double>(stage->entry("坚固"));
         std::vector<Placed> soldiers;
         for (const auto& p : board())
             if (!p.m->is_enemy() && is_soldier(p.m) && static_cast<double>(p.m->cp) > def + 1)
                 soldiers.push_back(p);
-        if (soldiers.empty()) return;
+        if (soldiers.empty()) return false;
         std::sort(soldiers.begin(), soldiers.end(),
                   [](const Placed& x, const Placed& y) { return x.m->cp < y.m->cp; });
         const double left = stage->power(run()->bout()) - stage->sub_cp;
         double total = 0;
         for (const auto& s : soldiers) total += static_cast<double>(s.m->cp) - def;
         const double strongest = static_cast<double>(soldiers.back().m->cp) - def;
+        // A territory under half its life cannot wait for the margin.
+        const bool hurry = static_cast<double>(run()->hp()) < 0.5 * run()->max_hp();
 
-        if (total > left * habits_.margin || (total > left && current_is_last())) {
+        if (total > left * habits_.margin || (total > left && (current_is_last() || hurry))) {
             for (std::size_t i = 0; i + 1 < soldiers.size(); ++i) {
-                if (finished() || current_battle() != stage) return;
+                if (finished() || current_battle() != stage) return false;
                 if (stage->power(run()->bout()) - stage->sub_cp < strongest) break;
                 const std::string res = attack(soldiers[i]);
-                if (res == "beaten" || res == "won" || res == "refused") return;
+                if (res == "beaten") return true;
+                if (res == "won" || res == "refused") return false;
             }
-            if (!finished() && current_battle() == stage) attack(soldiers.back());
-            return;
+            if (!finished() && current_battle() == stage) return attack(soldiers.back()) == "beaten";
+            return false;
         }
-        if (run()->bout() < habits_.attack_from || stage->entry("修复") > 2) return;
+        if (run()->bout() < habits_.attack_from || stage->entry("修复") > 2) return false;
         std::vector<Placed> cavalry;
         for (const auto& s : soldiers)
             if (s.m->name == "精锐-骑") cavalry.push_back(s);
         // The strongest stay home while enemies stand that nothing else beats.
         std::size_t keep = threatened_by_others() ? static_cast<std::size_t>(habits_.keep_home) : 0;
         for (std::size_t i = 0; i + keep < cavalry.size(); ++i) {
-            if (finished() || current_battle() != stage) return;
+            if (finished() || current_battle() != stage) return false;
             const std::string res = attack(cavalry[i]);
-            if (res == "beaten" || res == "won" || res == "refused") return;
+            if (res == "beaten") return true;
+            if (res == "won" || res == "refused") return false;
         }
+        return false;
     }
 
     bool current_is_last() {
@@ -604,6 +635,30 @@ class StrongBot : public Player {
         }
         if (save) b.take(k.cost, scale);
         return false;
+    }
+
+    // Demolishes the lowest lumber yard or quarry whose store stands at its cap,
+    // its kind keeping another.
+    void evict_glutted() {
+        GameMainData* r = run();
+        const Placed* low = nullptr;
+        auto b = board();
+        for (const auto& p : b) {
+            const bool wood = p.m->name == kind(lumber).name, stone = p.m->name == kind(quarry).name;
+            if (!wood && !stone) continue;
+            if ((wood ? r->wood() : r->stone()) < r->max_source() * 9 / 10 || count_named(p.m->name) <= 1) continue;
+            if (!low || p.m->level < low->m->level) low = &p;
+        }
+        if (!low) return;
+        demolish(low->c);
+        ++result_.actions["evict"];
+    }
+
+    // Once the barracks stands, a board short of room gives the cell of a glutted
+    // producer to the soldiers and the chain.
+    void make_room() {
+        if (finished() || count_of(barracks) == 0 || free_cells() > habits_.reserve) return;
+        evict_glutted();
     }
 
     // Demolishes the lowest producer whose kind keeps another.
@@ -708,7 +763,10 @@ class StrongBot : public Player {
             // with no elite to carry only takes a cell.
             if (count_of(barracks) > 0) want_chain(b, food_street, s);
             if (count_of(barracks) > 0 && count_of(food_street) > 0)
-                want_chain(b, horse_farm, std::max<std::int64_t>(1, s - 1));
+                // a level below it while the cavalry grows; at its level against the last
+                // stage, when every horse counts.
+                want_chain(b, horse_farm,
+                           std::max<std::int64_t>(1, s >= habits_.top_chain && current_is_last() ? s : s - 1));
             if (count_of(barracks) == 0) {
                 const std::int64_t need = 5 * (std::int64_t{1} << (habits_.barracks - 1));
                 if (r->advanced_wood() >= need && r->advanced_stone() >= need) {
@@ -720,6 +778,7 @@ class StrongBot : public Player {
                 }
             }
         }
+        if (s >= habits_.top_chain) widen_chain(b);
         // Once an upgrade has unlocked the edicts, a lord's mansion issues them (and raises the life cap).
         const bool edicts = r->editc && r->editc->edict_unlock && habits_.edict > 0;
         const bool want_mansion = edicts && habits_.mansion > 0 && count_of(barracks) > 0 && count_of(mansion) == 0;
@@ -762,6 +821,37 @@ class StrongBot : public Player {
         grow_training_ground();
         b = budget();
         grow(b);
+    }
+
+    // Food each bout the chain's buildings on the board eat.
+    std::int64_t chain_eats() {
+        std::int64_t n = 0;
+        for (const auto& [key, m] : run()->module_cell_dic)
+            if (m && (m->name == kind(food_street).name || m->name == kind(horse_farm).name))
+                n += processing_input(m->level);
+        return n;
+    }
+
+    // A chain at its top with food to spare grows wider, by buildings of its top
+    // level: a level-5 street makes the fine food of a level-5 elite (80) in five
+    // bouts and a horse farm a horse in three, so streets and horse farms come in
+    // the share that keeps elites and horses even.
+    void widen_chain(Budget& b) {
+        GameMainData* r = run();
+        const std::int64_t top = highest(food_street);
+        const std::int64_t streets = count_of(food_street), farms = count_of(horse_farm);
+        if (farms == 0 || streets + farms >= chain_buildings) return;
+        const std::int64_t spare = output_of(farm) - chain_eats();
+        const bool full = r->cereal() >= r->max_source() * 8 / 10;
+        if (spare < processing_input(top) && !(full && spare >= processing_input(top) / 2)) return;
+        std::int64_t meat = 0;
+        for (const auto& [key, m] : r->module_cell_dic)
+            if (m && m->name == kind(food_street).name) meat += processing_output(m->level);
+        const bool street = meat * 3 < 80 * farms;
+        // A glutted lumber yard or quarry gives its cell; a build of level L asks for L free cells.
+        if (free_cells() <= habits_.reserve + 1) evict_glutted();
+        if (free_cells() <= top) return;
+        if (want(b, street ? food_street : horse_farm, top, true, 1)) ++result_.actions[street ? "street" : "horse farm"];
     }
 
     // More producers, or bigger ones in the place of small ones. Each kind's

@@ -1,6 +1,7 @@
 // The simulator: a seed replays the same run, the batch does not depend on
-// how many threads play it, the strong bot plays better than the simple one and
-// uses the bounties where they are open and a wonder once one is unlocked.
+// how many threads play it, the strong bot plays better than the simple one,
+// widens its cavalry chain on a long ladder and uses the bounties where they are
+// open and a wonder once one is unlocked.
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -92,6 +93,36 @@ TEST(Simulator, TheStrongBotBeatsMoreStagesThanTheSimpleOne) {
     const std::int64_t simple = stages(sim::BotKind::simple);
     EXPECT_GE(strong, 3);
     EXPECT_GT(strong, simple);
+}
+
+// A long ladder (three stages on 普通, in a copy of the data) keeps a run going
+// past its chain's top: the strong bot then builds more food streets and horse
+// farms at the chain's level, and some of its runs reach the third stage.
+TEST(Simulator, TheStrongBotWidensItsChainOnALongLadder) {
+    TempDir dir;
+    std::filesystem::copy(data_dir(), dir.path / "data", std::filesystem::copy_options::recursive);
+    const auto table = dir.path / "data" / "json" / "难度表.json";
+    nlohmann::ordered_json j;
+    std::ifstream(table) >> j;
+    for (auto& row : j["data"])
+        if (row["level"] == 3) row["battles_num"] = 3;
+    std::ofstream(table) << j.dump();
+
+    sim::SimOptions o;
+    o.difficulty = 3;
+    o.data_dir = dir.path / "data";
+    o.runs = 16;
+    o.seed = 1;
+    o.jobs = 4;
+    o.max_bouts = 150;
+    std::int64_t widened = 0, third = 0;
+    for (const auto& r : sim::play_runs(o, false)) {
+        for (const char* a : {"street", "horse farm"})
+            if (auto it = r.actions.find(a); it != r.actions.end()) widened += it->second;
+        third += r.stages_beaten >= 2 ? 1 : 0;
+    }
+    EXPECT_GT(widened, 0);
+    EXPECT_GT(third, 0);
 }
 
 // From 噩梦 on the adventurers' guild is open: the strong bot's bounty cards go
