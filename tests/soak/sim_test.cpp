@@ -2,7 +2,9 @@
 // how many threads play it, the strong bot plays better than the simple one,
 // widens its cavalry chain on a long ladder and uses the bounties where they are
 // open and a wonder once one is unlocked.
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "cli/sim.h"
@@ -59,30 +61,38 @@ TEST(Simulator, ThreadsDoNotChangeTheBatch) {
     EXPECT_TRUE(s.contains("median_bouts") && s.contains("defeat_causes") && s.contains("bouts_per_second"));
 }
 
+// Sixteen runs of `level` on a copy of the data in `dir` whose difficulty row for
+// that level `change` edits, so that a fact does not follow the shipped tuning.
+sim::SimOptions options_on_changed_level(const TempDir& dir, std::int64_t level,
+                                         const std::function<void(nlohmann::ordered_json&)>& change) {
+    std::filesystem::copy(data_dir(), dir.path / "data", std::filesystem::copy_options::recursive);
+    const auto table = dir.path / "data" / "json" / "难度表.json";
+    nlohmann::ordered_json j;
+    std::ifstream(table) >> j;
+    for (auto& row : j["data"])
+        if (row["level"] == level) change(row);
+    std::ofstream(table) << j.dump();
+
+    sim::SimOptions o;
+    o.difficulty = level;
+    o.data_dir = dir.path / "data";
+    o.runs = 16;
+    o.seed = 1;
+    o.jobs = 4;
+    o.max_bouts = 150;
+    return o;
+}
+
 // On a level-1 game whose enemies are nearly harmless, what wins is turning the
 // economy into stage damage: the strong bot beats stages where the simple one
 // beats none. The data are a copy with the level-1 row changed, so the fact does
 // not follow the tuning of the shipped difficulty table.
 TEST(Simulator, TheStrongBotBeatsMoreStagesThanTheSimpleOne) {
     TempDir dir;
-    std::filesystem::copy(data_dir(), dir.path / "data", std::filesystem::copy_options::recursive);
-    const auto table = dir.path / "data" / "json" / "难度表.json";
-    nlohmann::ordered_json j;
-    std::ifstream(table) >> j;
-    for (auto& row : j["data"])
-        if (row["level"] == 1) {
-            row["enemy_hp_buff"] = -90;
-            row["battles_num"] = 2;
-        }
-    std::ofstream(table) << j.dump();
-
-    sim::SimOptions o;
-    o.difficulty = 1;
-    o.data_dir = dir.path / "data";
-    o.runs = 16;
-    o.seed = 1;
-    o.jobs = 4;
-    o.max_bouts = 150;
+    sim::SimOptions o = options_on_changed_level(dir, 1, [](nlohmann::ordered_json& row) {
+        row["enemy_hp_buff"] = -90;
+        row["battles_num"] = 2;
+    });
     auto stages = [&o](sim::BotKind bot) {
         o.bot = bot;
         std::int64_t n = 0;
@@ -100,21 +110,8 @@ TEST(Simulator, TheStrongBotBeatsMoreStagesThanTheSimpleOne) {
 // farms at the chain's level, and some of its runs reach the third stage.
 TEST(Simulator, TheStrongBotWidensItsChainOnALongLadder) {
     TempDir dir;
-    std::filesystem::copy(data_dir(), dir.path / "data", std::filesystem::copy_options::recursive);
-    const auto table = dir.path / "data" / "json" / "难度表.json";
-    nlohmann::ordered_json j;
-    std::ifstream(table) >> j;
-    for (auto& row : j["data"])
-        if (row["level"] == 3) row["battles_num"] = 3;
-    std::ofstream(table) << j.dump();
-
-    sim::SimOptions o;
-    o.difficulty = 3;
-    o.data_dir = dir.path / "data";
-    o.runs = 16;
-    o.seed = 1;
-    o.jobs = 4;
-    o.max_bouts = 150;
+    sim::SimOptions o =
+        options_on_changed_level(dir, 3, [](nlohmann::ordered_json& row) { row["battles_num"] = 3; });
     std::int64_t widened = 0, third = 0;
     for (const auto& r : sim::play_runs(o, false)) {
         for (const char* a : {"street", "horse farm"})
