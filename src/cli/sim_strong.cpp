@@ -197,8 +197,7 @@ class StrongBot : public Player {
                      (long long)r->stone(), (long long)r->meat(), (long long)r->advanced_wood(),
                      (long long)r->advanced_stone(), (long long)r->gold(), (long long)r->max_source(),
                      (long long)free_cells());
-        if (BattlesPtr b = current_battle())
-        {
+        if (BattlesPtr b = current_battle()) {
             std::fprintf(stderr, " stage%lld left%.0f", (long long)b->id, b->power(r->bout()) - b->sub_cp);
             for (const auto& [k, n] : b->entry_arr) std::fprintf(stderr, " %s%lld", k.c_str(), (long long)n);
             std::fprintf(stderr, " |");
