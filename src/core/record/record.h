@@ -71,6 +71,15 @@ public:
     virtual Record* append(const std::string& key) = 0;
 };
 
+// The value types a visitor is handed, one `field` overload each; a visitor
+// that only declares them writes FIEF_FIELD_TYPES(FIEF_FIELD_OVERRIDE).
+#define FIEF_FIELD_TYPES(X)                                                                    \
+    X(std::int64_t) X(double) X(bool) X(std::string) X(Color) X(Coord) X(BuffMap) X(CountMap) \
+    X(IdCountMap) X(std::vector<std::string>) X(nlohmann::json) X(ModulePtr) X(ModuleList)   \
+    X(ModuleMap) X(RecordSeq)
+#define FIEF_FIELD_PURE(T) virtual void field(std::string_view name, T& v) = 0;
+#define FIEF_FIELD_OVERRIDE(T) void field(std::string_view name, T& v) override;
+
 class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;
@@ -79,21 +88,7 @@ public:
     // (per-bout counters, cooldowns, press counters) are visited only when false:
     //   if (!v.persistent()) v.field("time", time);
     virtual bool persistent() const { return false; }
-    virtual void field(std::string_view name, std::int64_t& v) = 0;
-    virtual void field(std::string_view name, double& v) = 0;
-    virtual void field(std::string_view name, bool& v) = 0;
-    virtual void field(std::string_view name, std::string& v) = 0;
-    virtual void field(std::string_view name, Color& v) = 0;
-    virtual void field(std::string_view name, Coord& v) = 0;
-    virtual void field(std::string_view name, BuffMap& v) = 0;
-    virtual void field(std::string_view name, CountMap& v) = 0;
-    virtual void field(std::string_view name, IdCountMap& v) = 0;
-    virtual void field(std::string_view name, std::vector<std::string>& v) = 0;
-    virtual void field(std::string_view name, nlohmann::json& v) = 0;
-    virtual void field(std::string_view name, ModulePtr& v) = 0;
-    virtual void field(std::string_view name, ModuleList& v) = 0;
-    virtual void field(std::string_view name, ModuleMap& v) = 0;
-    virtual void field(std::string_view name, RecordSeq& v) = 0;
+    FIEF_FIELD_TYPES(FIEF_FIELD_PURE)
 };
 
 // Adapters so that visit_fields can hand typed record fields to a visitor in one line.

@@ -64,21 +64,7 @@ public:
 
     bool reading() const override { return false; }
     bool persistent() const override { return persistent_; }
-    void field(std::string_view name, std::int64_t& v) override;
-    void field(std::string_view name, double& v) override;
-    void field(std::string_view name, bool& v) override;
-    void field(std::string_view name, std::string& v) override;
-    void field(std::string_view name, Color& v) override;
-    void field(std::string_view name, Coord& v) override;
-    void field(std::string_view name, BuffMap& v) override;
-    void field(std::string_view name, CountMap& v) override;
-    void field(std::string_view name, IdCountMap& v) override;
-    void field(std::string_view name, std::vector<std::string>& v) override;
-    void field(std::string_view name, nlohmann::json& v) override;
-    void field(std::string_view name, ModulePtr& v) override;
-    void field(std::string_view name, ModuleList& v) override;
-    void field(std::string_view name, ModuleMap& v) override;
-    void field(std::string_view name, RecordSeq& v) override;
+    FIEF_FIELD_TYPES(FIEF_FIELD_OVERRIDE)
 
     // JSON values as text.
     static void append_string(std::string& out, std::string_view s);
@@ -125,21 +111,7 @@ public:
 
     bool reading() const override { return true; }
     bool persistent() const override { return persistent_; }
-    void field(std::string_view name, std::int64_t& v) override;
-    void field(std::string_view name, double& v) override;
-    void field(std::string_view name, bool& v) override;
-    void field(std::string_view name, std::string& v) override;
-    void field(std::string_view name, Color& v) override;
-    void field(std::string_view name, Coord& v) override;
-    void field(std::string_view name, BuffMap& v) override;
-    void field(std::string_view name, CountMap& v) override;
-    void field(std::string_view name, IdCountMap& v) override;
-    void field(std::string_view name, std::vector<std::string>& v) override;
-    void field(std::string_view name, nlohmann::json& v) override;
-    void field(std::string_view name, ModulePtr& v) override;
-    void field(std::string_view name, ModuleList& v) override;
-    void field(std::string_view name, ModuleMap& v) override;
-    void field(std::string_view name, RecordSeq& v) override;
+    FIEF_FIELD_TYPES(FIEF_FIELD_OVERRIDE)
 
     ModulePtr module(const OrderedJson& j);
 
