@@ -36,7 +36,7 @@ void Game::set_need_save_dic(nlohmann::json m) {
     write_meta();
 }
 
-void Game::note_met(const std::vector<std::string>& classes) {
+void Game::note_met_span(std::span<const std::string> classes) {
     bool fresh = false;
     for (const std::string& c : classes) {
         if (c.empty() || met_dic_.contains(c)) continue;

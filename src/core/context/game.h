@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -39,7 +41,9 @@ public:
     void set_need_save_dic(nlohmann::json m);
     // Module classes met in any run, for the encyclopedia; meeting a new one writes the meta save.
     const CountMap& met_dic() const { return met_dic_; }
-    void note_met(const std::vector<std::string>& classes);
+    void note_met(const std::vector<std::string>& classes) { note_met_span(classes); }
+    // One class, as a module arrives: no list is built for it.
+    void note_class_met(const std::string& cls) { note_met_span(std::span<const std::string>(&cls, 1)); }
     void restore_met(CountMap m) {
         met_dic_ = std::move(m);
         met_stamp_ = next_met_stamp();
@@ -70,6 +74,7 @@ public:
     }
 
 private:
+    void note_met_span(std::span<const std::string> classes);
     void write_meta();
     static std::uint64_t next_met_stamp();
     std::vector<SceneControllerPtr> dying_scenes_;

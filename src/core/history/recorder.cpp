@@ -189,7 +189,9 @@ void history_bout_ended(GameMainData& run) {
     add_sample(run, sample_run(run));
     // What classes_on_board would name, less the modules already noted: their classes are met.
     const std::uint64_t stamp = s.game.met_stamp();
-    std::vector<std::string> fresh;
+    // Kept for the next bout of this thread: a wave bout brings new modules every time.
+    thread_local std::vector<std::string> fresh;
+    fresh.clear();
     auto look = [&](const ModulePtr& m) {
         if (!m || m->met_stamp == stamp) return;
         m->met_stamp = stamp;

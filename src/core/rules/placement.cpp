@@ -73,7 +73,10 @@ std::optional<Coord> ToolManager::find_nearest_empty_coordinate(Coord start) con
 
     // One pass over the placement map instead of a key lookup per visited cell:
     // the search runs for every queued module while the board is full.
-    std::vector<char> occupied(cells, 0);
+    // The search's buffers are kept for the next call of this thread.
+    thread_local std::vector<char> occupied, visited;
+    thread_local std::vector<Coord> queue;
+    occupied.assign(cells, 0);
     std::size_t taken = 0;
     for (const auto& [key, module] : run->module_cell_dic) {
         Coord c;
@@ -87,8 +90,8 @@ std::optional<Coord> ToolManager::find_nearest_empty_coordinate(Coord start) con
     if (taken == cells) return std::nullopt;
 
     // Breadth first; every cell enters the queue at most once, so a vector serves.
-    std::vector<char> visited(cells, 0);
-    std::vector<Coord> queue;
+    visited.assign(cells, 0);
+    queue.clear();
     queue.reserve(cells);
     queue.push_back(start);
     visited[index(start)] = 1;
@@ -127,7 +130,8 @@ bool ToolManager::add_cell(Coord position, const ModulePtr& module) {
     }
     ctx().event_manager.send(EventId::ADD_CELL, {CellAdded{*c, module}});
     // Met for the encyclopedia as it arrives: an enemy may die within the bout it came in.
-    ctx().game.note_met({module->class_name()});
+    ctx().game.note_class_met(module->class_name());
+    module->met_stamp = ctx().game.met_stamp();
     buffUpdate(module->buff, 1);
     add_enemy_progress(module);
     give_institute_exp(module);

@@ -453,7 +453,7 @@ CommandResult Session::run(const Command& command) {
                        if (!cell || !cell->data) return out.fail("no module is selected");
                        const std::string cls = cell->data->class_name();
                        // What stands on the board has been met, even in a run saved before the book kept count.
-                       ctx().game.note_met({cls});
+                       ctx().game.note_class_met(cls);
                        out.data["class"] = cls;
                    },
                    [&](const cmd::Difficulty& c) {

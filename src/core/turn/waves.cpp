@@ -51,9 +51,11 @@ ModulePtr raised_copy(const ModulePtr& m, std::int64_t level) {
 }  // namespace
 
 std::optional<WaveFigures> wave_figures(const ModulePtr& m) {
-    const auto* e = dynamic_cast<const Enemy*>(m.get());
-    if (!e) return std::nullopt;
-    return WaveFigures{e->strength, e->appear_bout};
+    // Only enemies answer is_enemy, so the cast needs no run-time type check: a wave
+    // asks this of every catalogue kind on each of its passes.
+    if (!m || !m->is_enemy()) return std::nullopt;
+    const auto& e = static_cast<const Enemy&>(*m);
+    return WaveFigures{e.strength, e.appear_bout};
 }
 
 ModulePtr copy_module(const ModulePtr& m) {

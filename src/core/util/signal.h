@@ -27,20 +27,33 @@ public:
     using Callback = std::function<void(Args...)>;
 
     void connect(const LifeToken& owner, Callback cb) {
-        entries_.push_back({owner.id(), owner.weak(), std::move(cb)});
+        entries_.push_back(std::make_shared<const Entry>(Entry{owner.id(), owner.weak(), std::move(cb)}));
     }
     // Unowned listener that lives as long as the signal (tests, recorders).
-    void connect(Callback cb) { entries_.push_back({nullptr, {}, std::move(cb)}); }
+    void connect(Callback cb) { entries_.push_back(std::make_shared<const Entry>(Entry{nullptr, {}, std::move(cb)})); }
     void disconnect(const LifeToken& owner) {
-        std::erase_if(entries_, [&](const Entry& e) { return e.owner == owner.id(); });
+        std::erase_if(entries_, [&](const EntryPtr& e) { return e->owner == owner.id(); });
     }
+    // Listeners may connect or disconnect others, or drop the signal itself, while
+    // it emits: the walk holds the entries as they stood, in a buffer kept for the
+    // next emit of this thread, so that an emit allocates nothing.
     void emit(Args... args) const {
-        // A listener may connect others while we walk: walk a copy.
-        auto snapshot = entries_;
-        for (const auto& e : snapshot) {
-            if (e.owner && e.alive.expired()) continue;
-            e.cb(args...);
+        if (entries_.empty()) return;
+        if (entries_.size() == 1) {
+            const EntryPtr only = entries_.front();
+            call(*only, args...);
+            return;
         }
+        auto& spare = spare_walks();
+        std::vector<EntryPtr> walk;
+        if (!spare.empty()) {
+            walk = std::move(spare.back());
+            spare.pop_back();
+        }
+        walk.assign(entries_.begin(), entries_.end());
+        for (const EntryPtr& e : walk) call(*e, args...);
+        walk.clear();
+        if (spare.size() < kept_walks) spare.push_back(std::move(walk));
     }
     std::size_t size() const { return entries_.size(); }
 
@@ -50,7 +63,19 @@ private:
         std::weak_ptr<const void> alive;
         Callback cb;
     };
-    std::vector<Entry> entries_;
+    using EntryPtr = std::shared_ptr<const Entry>;
+    // Emits nest (a listener emits another signal); a few buffers cover the depth reached.
+    static constexpr std::size_t kept_walks = 8;
+
+    static void call(const Entry& e, Args&... args) {
+        if (e.owner && e.alive.expired()) return;
+        e.cb(args...);
+    }
+    static std::vector<std::vector<EntryPtr>>& spare_walks() {
+        thread_local std::vector<std::vector<EntryPtr>> spare;
+        return spare;
+    }
+    std::vector<EntryPtr> entries_;
 };
 
 }  // namespace fief
