@@ -15,24 +15,26 @@ class Striker;
 
 class Module : public Record, public std::enable_shared_from_this<Module> {
 public:
-    std::string name;
+    // The fields a bout reads of every module come first, so that a walk over the
+    // board touches as few cache lines of each module as it can.
     std::int64_t level = 0;
-    std::int64_t max_level = 0;
-    std::string desc;
-    bool can_compound = true;
-    std::int64_t free_count = 0;
-    std::int64_t can_count = 0;
-    BuffMap buff;
     std::int64_t cp = 0;
-    std::int64_t cost = 0;
-    Color show_color;
-    std::string type;
-    bool only_one = false;
-    std::string remark;
-    std::string left_remark;
     // Not saved: the met stamp of the game under which this module's class was
     // noted as met (see Game::met_stamp), so that a bout looks each module up once.
     std::uint64_t met_stamp = 0;
+    bool can_compound = true;
+    bool only_one = false;
+    std::int64_t max_level = 0;
+    std::int64_t free_count = 0;
+    std::int64_t can_count = 0;
+    std::int64_t cost = 0;
+    BuffMap buff;
+    std::string type;
+    std::string name;
+    std::string desc;
+    Color show_color;
+    std::string remark;
+    std::string left_remark;
 
     // Hooks, with the default behaviour of a plain module.
     virtual void click(const CellPtr& cell);
