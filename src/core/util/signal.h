@@ -37,8 +37,15 @@ public:
     // Listeners may connect or disconnect others, or drop the signal itself, while
     // it emits: the walk holds the entries as they stood, in a buffer kept for the
     // next emit of this thread, so that an emit allocates nothing.
+    // Only the test for listeners is inlined where a signal emits; the walk is one
+    // copy per kind of signal, so that a setter that emits stays small.
     void emit(Args... args) const {
-        if (entries_.empty()) return;
+        if (!entries_.empty()) emit_to_listeners(args...);
+    }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    [[gnu::noinline]] void emit_to_listeners(Args&... args) const {
         if (entries_.size() == 1) {
             const EntryPtr only = entries_.front();
             call(*only, args...);
@@ -55,9 +62,6 @@ public:
         walk.clear();
         if (spare.size() < kept_walks) spare.push_back(std::move(walk));
     }
-    std::size_t size() const { return entries_.size(); }
-
-private:
     struct Entry {
         const void* owner;
         std::weak_ptr<const void> alive;
