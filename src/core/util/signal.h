@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/util/kept_buffer.h"
+
 namespace fief {
 
 // Embed one in any object that listens; entries of a destroyed owner are skipped.
@@ -35,10 +37,9 @@ public:
         std::erase_if(entries_, [&](const EntryPtr& e) { return e->owner == owner.id(); });
     }
     // Listeners may connect or disconnect others, or drop the signal itself, while
-    // it emits: the walk holds the entries as they stood, in a buffer kept for the
-    // next emit of this thread, so that an emit allocates nothing.
-    // Only the test for listeners is inlined where a signal emits; the walk is one
-    // copy per kind of signal, so that a setter that emits stays small.
+    // it emits: the walk holds the entries as they stood, in a kept buffer, so that
+    // an emit allocates nothing. Only the test for listeners is inlined where a
+    // signal emits, so that a setter that emits stays small.
     void emit(Args... args) const {
         if (!entries_.empty()) emit_to_listeners(args...);
     }
@@ -51,16 +52,9 @@ private:
             call(*only, args...);
             return;
         }
-        auto& spare = spare_walks();
-        std::vector<EntryPtr> walk;
-        if (!spare.empty()) {
-            walk = std::move(spare.back());
-            spare.pop_back();
-        }
-        walk.assign(entries_.begin(), entries_.end());
-        for (const EntryPtr& e : walk) call(*e, args...);
-        walk.clear();
-        if (spare.size() < kept_walks) spare.push_back(std::move(walk));
+        KeptBuffer<EntryPtr> walk;
+        walk->assign(entries_.begin(), entries_.end());
+        for (const EntryPtr& e : *walk) call(*e, args...);
     }
     struct Entry {
         const void* owner;
@@ -68,16 +62,10 @@ private:
         Callback cb;
     };
     using EntryPtr = std::shared_ptr<const Entry>;
-    // Emits nest (a listener emits another signal); a few buffers cover the depth reached.
-    static constexpr std::size_t kept_walks = 8;
 
     static void call(const Entry& e, Args&... args) {
         if (e.owner && e.alive.expired()) return;
         e.cb(args...);
-    }
-    static std::vector<std::vector<EntryPtr>>& spare_walks() {
-        thread_local std::vector<std::vector<EntryPtr>> spare;
-        return spare;
     }
     std::vector<EntryPtr> entries_;
 };

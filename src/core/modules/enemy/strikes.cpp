@@ -8,10 +8,6 @@
 namespace fief {
 
 namespace {
-// Spare snapshot buffers of this thread; a few cover the deepest nesting a bout reaches.
-constexpr std::size_t kept_buffers = 8;
-thread_local std::vector<std::vector<CellPtr>> spare_buffers;
-
 // The shown cells of one kind, in layout order, from the board's per-kind lists.
 CellSnapshot cells_of(CellKind kind, bool (*test)(const Module&)) {
     CellSnapshot out;
@@ -26,18 +22,6 @@ CellSnapshot cells_of(CellKind kind, bool (*test)(const Module&)) {
     return out;
 }
 }  // namespace
-
-CellSnapshot::CellSnapshot() {
-    if (!spare_buffers.empty()) {
-        cells_ = std::move(spare_buffers.back());
-        spare_buffers.pop_back();
-    }
-}
-
-CellSnapshot::~CellSnapshot() {
-    cells_.clear();
-    if (cells_.capacity() != 0 && spare_buffers.size() < kept_buffers) spare_buffers.push_back(std::move(cells_));
-}
 
 CellSnapshot soldier_cells() {
     return cells_of(cell_kind_soldier, [](const Module& m) { return m.is_soldier(); });

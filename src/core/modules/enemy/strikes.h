@@ -9,37 +9,30 @@
 #include <vector>
 
 #include "core/run/cell.h"
+#include "core/util/kept_buffer.h"
 
 namespace fief {
 
 class Enemy;
 
-// Shown cells taken at one moment, in layout order. The buffer comes from a
-// per-thread pool and goes back when the snapshot ends, so the walks a bout
-// repeats allocate nothing once warm; snapshots may nest (a strike that places
-// a waiting enemy whose arrival walks the board again).
+// Shown cells taken at one moment, in layout order. Its buffer is kept for the
+// next snapshot of the thread; snapshots may nest (a strike that places a waiting
+// enemy whose arrival walks the board again).
 class CellSnapshot {
   public:
-    CellSnapshot();
-    ~CellSnapshot();
-    CellSnapshot(CellSnapshot&& other) noexcept : cells_(std::move(other.cells_)) {}
-    CellSnapshot(const CellSnapshot&) = delete;
-    CellSnapshot& operator=(const CellSnapshot&) = delete;
-    CellSnapshot& operator=(CellSnapshot&&) = delete;
-
-    void push_back(const CellPtr& cell) { cells_.push_back(cell); }
+    void push_back(const CellPtr& cell) { cells_->push_back(cell); }
     template <class Pred>
     void remove_if(Pred pred) {
-        std::erase_if(cells_, pred);
+        std::erase_if(*cells_, pred);
     }
-    bool empty() const { return cells_.empty(); }
-    std::size_t size() const { return cells_.size(); }
-    const CellPtr& operator[](std::size_t i) const { return cells_[i]; }
-    auto begin() const { return cells_.begin(); }
-    auto end() const { return cells_.end(); }
+    bool empty() const { return cells_->empty(); }
+    std::size_t size() const { return cells_->size(); }
+    const CellPtr& operator[](std::size_t i) const { return (*cells_)[i]; }
+    auto begin() const { return cells_->begin(); }
+    auto end() const { return cells_->end(); }
 
   private:
-    std::vector<CellPtr> cells_;
+    KeptBuffer<CellPtr> cells_;
 };
 
 // Shown cells holding a soldier (or an enemy), in layout order, taken now.
