@@ -289,4 +289,31 @@ TEST_F(BoardTest, PerKindListsFollowEveryChangeOfTheBoard) {
     check("grown");
 }
 
+// A walk holds cells by address: a board rebuilt under it (a merge that grows the
+// territory, say) keeps the old cells alive until the walk closes, and a strike
+// through an old cell lands on the shown board.
+TEST_F(BoardTest, AWalkOutlivesTheBoardRebuiltUnderIt) {
+    w->put(1, 1, "SNo1", 1);
+    w->put(3, 2, "SNo1", 1);
+    std::weak_ptr<Cell> old_cell = t().cell_at({1, 1});
+    {
+        auto cells = soldier_cells();
+        ASSERT_EQ(cells.size(), 2u);
+        {
+            auto nested = soldier_cells();
+            r().grow_board();
+            t().expansion();
+        }
+        EXPECT_FALSE(old_cell.expired()) << "freed while the outer walk is open";
+        EXPECT_NE(t().cell_at({1, 1}).get(), cells[0]);
+        strike_soldier(*cells[0], 1'000'000);
+        EXPECT_EQ(cells[0]->coordinate, (Coord{1, 1}));
+    }
+    EXPECT_TRUE(old_cell.expired());
+    EXPECT_FALSE(t().cell_at({1, 1})->data);
+    EXPECT_FALSE(r().module_cell_dic.contains(coord_key(1, 1)));
+    EXPECT_TRUE(t().cell_at({3, 2})->data);
+    EXPECT_EQ(cell_index_faults(r()), std::vector<std::string>{});
+}
+
 }  // namespace fief::test

@@ -181,7 +181,7 @@ void ToolManager::expansion() {
     if (!run) return;
     // The old cells may live on in views and callbacks: they stop reporting first.
     run->cell_index.detach();
-    run->cell_arr.clear();
+    CellWalkScope::retire(run->cell_arr);
     run->cell_arr.reserve(static_cast<std::size_t>(run->wide() * run->long_()));
     for (std::int64_t x = 0; x < run->wide(); ++x) {
         for (std::int64_t y = 0; y < run->long_(); ++y) {

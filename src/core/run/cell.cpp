@@ -1,6 +1,7 @@
 #include "core/run/cell.h"
 
 #include <charconv>
+#include <iterator>
 
 namespace fief {
 
@@ -38,6 +39,29 @@ void CellIndex::moved(std::size_t slot, std::uint8_t before, std::uint8_t after)
         else if (before & mask)
             bits_[k][slot / 64] &= ~bit;
     }
+}
+
+namespace {
+thread_local std::vector<CellPtr> retired_cells;
+}  // namespace
+
+void CellWalkScope::retire(std::vector<CellPtr>& cells) {
+    if (open_ == 0) {
+        cells.clear();
+        return;
+    }
+    retired_cells.insert(retired_cells.end(), std::make_move_iterator(cells.begin()),
+                         std::make_move_iterator(cells.end()));
+    cells.clear();
+    has_retired_ = true;
+}
+
+void CellWalkScope::release_retired() {
+    // Freed outside the list: a cell's end may not reach back into it.
+    std::vector<CellPtr> done;
+    done.swap(retired_cells);
+    has_retired_ = false;
+    done.clear();
 }
 
 std::string coord_key(std::int64_t x, std::int64_t y) { return std::to_string(x) + "," + std::to_string(y); }

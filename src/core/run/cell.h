@@ -108,6 +108,29 @@ inline void set_cell_module(const CellPtr& cell, ModulePtr module) {
     if (cell) set_cell_module(*cell, std::move(module));
 }
 
+// A walk over cells held by address (see CellSnapshot). While one is open on this
+// thread, the cells a board lets go (a board rebuilt as it grows, a run dropped)
+// are kept, so every address a walk took stays good until the outermost closes.
+class CellWalkScope {
+public:
+    CellWalkScope() noexcept { ++open_; }
+    ~CellWalkScope() {
+        if (--open_ == 0 && has_retired_) release_retired();
+    }
+    // A walk handed on stays open: the new holder opens its own before the old closes.
+    CellWalkScope(CellWalkScope&&) noexcept : CellWalkScope() {}
+    CellWalkScope(const CellWalkScope&) = delete;
+    CellWalkScope& operator=(const CellWalkScope&) = delete;
+
+    // Empties `cells`: freed now, or kept until the open walks close.
+    static void retire(std::vector<CellPtr>& cells);
+
+private:
+    static void release_retired();
+    static inline thread_local int open_ = 0;
+    static inline thread_local bool has_retired_ = false;
+};
+
 // The map key of a coordinate: "x,y".
 std::string coord_key(std::int64_t x, std::int64_t y);
 inline std::string coord_key(const Coord& c) { return coord_key(c.x, c.y); }

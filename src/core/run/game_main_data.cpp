@@ -34,6 +34,12 @@ GameMainData::GameMainData()
     if (auto* s = services_if_any()) battles_arr = s->fresh_battles();
 }
 
+GameMainData::~GameMainData() {
+    // A walk of this thread may still hold some of the board's cells by address.
+    cell_index.detach();
+    CellWalkScope::retire(cell_arr);
+}
+
 void GameMainData::write_clamped(std::int64_t& field, std::int64_t v, std::int64_t cap,
                                  Signal<std::int64_t>& sig) {
     std::int64_t before = field;

@@ -40,6 +40,7 @@ class GameMainData : public Record {
 public:
     // Creation: initial values, fresh side records, threat keys, stage copies.
     GameMainData();
+    ~GameMainData() override;
     std::string class_name() const override { return "GameMainData"; }
     void visit_fields(FieldVisitor& v) override;
 

@@ -19,7 +19,7 @@ void set_kind(Enemy& e, const char* name, double strength) {
 
 // Every soldier on the board takes x; cleared at 0 or less.
 void strike_all(std::int64_t x) {
-    for (const auto& cell : soldier_cells()) strike_soldier(cell, x);
+    for (Cell* cell : soldier_cells()) strike_soldier(*cell, x);
 }
 }  // namespace
 
@@ -131,9 +131,9 @@ MRENo6::MRENo6() {
 void MRENo6::drain() {
     auto cells = soldier_cells();
     if (cells.empty()) return;
-    const CellPtr& cell = cells[ctx().tool_manager.random.index(cells.size())];
+    Cell* cell = cells[ctx().tool_manager.random.index(cells.size())];
     hp += 300 * level;
-    strike_soldier(cell, 300 * level);
+    strike_soldier(*cell, 300 * level);
 }
 void MRENo6::battlecry(const CellPtr&) {
     drain();
@@ -147,7 +147,7 @@ bool MRENo6::die(const CellPtr& cell) {
     hp = 0;
     for (const auto& c : soldier_cells()) {
         hp += 300 * level;
-        strike_soldier(c, 300 * level);
+        strike_soldier(*c, 300 * level);
     }
     del_flag = false;
     if (auto own = own_cell()) own->update_data.emit();

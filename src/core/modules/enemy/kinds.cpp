@@ -109,7 +109,7 @@ void ENo6::bout_effect() {
         ModulePtr s = cell->data;
         s->cp -= 50 * level;
         if (s->cp <= 0) {
-            clear_soldier(cell, s);
+            clear_soldier(*cell, s);
         } else {
             cell->update_data.emit();
         }

@@ -14,10 +14,10 @@ CellSnapshot cells_of(CellKind kind, bool (*test)(const Module&)) {
     auto* run = current_run();
     if (!run) return out;
     if (run->cell_index.follows(run->cell_arr)) {
-        run->cell_index.for_each(kind, [&](std::size_t slot) { out.push_back(run->cell_arr[slot]); });
+        run->cell_index.for_each(kind, [&](std::size_t slot) { out.push_back(run->cell_arr[slot].get()); });
     } else {
         for (const auto& cell : run->cell_arr)
-            if (cell->data && test(*cell->data)) out.push_back(cell);
+            if (cell->data && test(*cell->data)) out.push_back(cell.get());
     }
     return out;
 }
@@ -30,26 +30,27 @@ CellSnapshot enemy_cells() {
     return cells_of(cell_kind_enemy, [](const Module& m) { return m.is_enemy(); });
 }
 
-void clear_soldier(const CellPtr& cell, const ModulePtr& soldier) {
+void clear_soldier(Cell& cell, const ModulePtr& soldier) {
     auto* run = current_run();
-    if (!run || !cell || !soldier) return;
+    if (!run || !soldier) return;
     ToolManager& tools = ctx().tool_manager;
-    CellPtr shown = tools.cell_at(cell->coordinate);
-    if (!shown) shown = cell;
-    if (shown->data != soldier) return;
+    const Coord at = cell.coordinate;
+    CellPtr board_cell = tools.cell_at(at);
+    Cell& shown = board_cell ? *board_cell : cell;
+    if (shown.data != soldier) return;
     set_cell_module(shown, nullptr);
-    shown->update_data.emit();
-    run->module_cell_dic.erase(coord_key(cell->coordinate));
+    shown.update_data.emit();
+    run->module_cell_dic.erase(coord_key(at));
 }
 
-void strike_soldier(const CellPtr& cell, std::int64_t x) {
-    if (!cell || !cell->data) return;
-    ModulePtr s = cell->data;
+void strike_soldier(Cell& cell, std::int64_t x) {
+    if (!cell.data) return;
+    ModulePtr s = cell.data;
     s->sub_cp(x);
     if (s->cp <= 0) {
         clear_soldier(cell, s);
     } else {
-        cell->update_data.emit();
+        cell.update_data.emit();
     }
 }
 
@@ -57,38 +58,39 @@ void assassinate(Enemy& e, std::int64_t n) {
     if (n == 0) return;
     auto cells = soldier_cells();
     if (cells.empty()) return;
-    CellPtr cell = cells[ctx().tool_manager.random.index(cells.size())];
+    Cell* cell = cells[ctx().tool_manager.random.index(cells.size())];
     ModulePtr s = cell->data;
     ModulePtr keep = e.shared_from_this();
     e.hp -= s->cp / n;
     s->sub_cp(e.hp * n);
     if (e.hp <= 0) e.die_where_it_stands();
     if (s->cp <= 0) {
-        clear_soldier(cell, s);
+        clear_soldier(*cell, s);
     } else {
         cell->update_data.emit();
     }
 }
 
 void strike_strongest(std::int64_t x) {
-    CellPtr best;
-    for (const auto& cell : soldier_cells())
+    auto cells = soldier_cells();
+    Cell* best = nullptr;
+    for (Cell* cell : cells)
         if (!best || cell->data->cp > best->data->cp) best = cell;
-    if (best) strike_soldier(best, x);
+    if (best) strike_soldier(*best, x);
 }
 
 void strike_random(std::int64_t x) {
     auto cells = soldier_cells();
     if (cells.empty()) return;
-    strike_soldier(cells[ctx().tool_manager.random.index(cells.size())], x);
+    strike_soldier(*cells[ctx().tool_manager.random.index(cells.size())], x);
 }
 
 void strike_three_random(std::int64_t x) {
     auto cells = soldier_cells();
     if (cells.empty()) return;
     for (int i = 0; i < 3; ++i) {
-        const CellPtr& cell = cells[ctx().tool_manager.random.index(cells.size())];
-        if (cell->data && cell->data->is_soldier()) strike_soldier(cell, x);
+        Cell* cell = cells[ctx().tool_manager.random.index(cells.size())];
+        if (cell->data && cell->data->is_soldier()) strike_soldier(*cell, x);
     }
 }
 
@@ -97,11 +99,11 @@ void demolish() {
     if (!run) return;
     CellSnapshot cells = cells_of(cell_kind_plain_building,
                                   [](const Module& m) { return m.type == "建筑" && !m.only_one; });
-    cells.remove_if([](const CellPtr& cell) { return cell->data->level <= 1; });
+    cells.remove_if([](const Cell* cell) { return cell->data->level <= 1; });
     if (cells.empty()) return;
     ToolManager& tools = ctx().tool_manager;
     for (int i = 0; i < 3; ++i) {
-        const CellPtr& cell = cells[tools.random.index(cells.size())];
+        Cell* cell = cells[tools.random.index(cells.size())];
         ModulePtr b = cell->data;
         // A building picked twice stops at level 1.
         if (!b || b->level <= 1) continue;
