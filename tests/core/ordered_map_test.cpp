@@ -2,6 +2,7 @@
 // take it across the size where its hashed index starts and stops.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
 #include <string_view>
@@ -88,6 +89,63 @@ TEST(OrderedMap, LooksUpByLiteralAndViewOnEitherSideOfItsIndexSize) {
         const Map copy = m;
         for (int i = 0; i < size; ++i) EXPECT_EQ(copy.get("键" + std::to_string(i)), i) << size;
         EXPECT_TRUE(copy == m);
+    }
+}
+
+// The key revision names one list of keys: a number seen again means the same keys
+// in the same order, across maps, copies, moves and assignments; value writes keep it.
+TEST(OrderedMap, KeyRevisionNamesOneListOfKeys) {
+    std::mt19937 random(5);
+    std::map<std::uint64_t, std::vector<std::string>> seen;
+    auto keys_of = [](const Map& m) {
+        std::vector<std::string> keys;
+        for (const auto& [k, v] : m) keys.push_back(k);
+        return keys;
+    };
+    auto check = [&](const Map& m, int step) {
+        EXPECT_EQ(m.key_revision() == 0, m.empty()) << "step " << step;
+        auto [it, fresh] = seen.emplace(m.key_revision(), keys_of(m));
+        if (!fresh) {
+            EXPECT_EQ(it->second, keys_of(m)) << "step " << step << ": a revision seen with other keys";
+        }
+    };
+    Map a, b;
+    for (int step = 0; step < 3000; ++step) {
+        Map& m = random() % 2 ? a : b;
+        Map& other = &m == &a ? b : a;
+        const std::string key = "k" + std::to_string(random() % 12);
+        const std::uint64_t before = m.key_revision();
+        const bool had = m.contains(key);
+        switch (random() % 8) {
+            case 0:
+            case 1:
+            case 2:
+                m[key] = static_cast<int>(step);
+                if (had) {
+                    EXPECT_EQ(m.key_revision(), before) << "a value write changed the keys' revision";
+                }
+                break;
+            case 3:
+            case 4:
+                m.erase(key);
+                break;
+            case 5:
+                m = other;
+                break;
+            case 6: {
+                Map moved = std::move(m);
+                check(moved, step);
+                check(m, step);
+                m = std::move(moved);
+                break;
+            }
+            default:
+                if (random() % 10 == 0) m.clear();
+                break;
+        }
+        check(a, step);
+        check(b, step);
+        if (HasFailure()) return;
     }
 }
 

@@ -114,6 +114,36 @@ TEST_F(BoutCycleTest, OnlyModulesPlacedBeforeTheBoutActAndOnlyWhileStillPlaced) 
     EXPECT_EQ(late->acted, 0);
 }
 
+// A module acts while the key it was placed under still holds it: entries taken out
+// before it move it to another place in the map, not off the board; one taken off and
+// placed again under another key has left its key.
+TEST_F(BoutCycleTest, ModulesActWhileTheirKeyStillHoldsThem) {
+    auto gone = std::make_shared<Actor>();
+    auto shifted = std::make_shared<Actor>();
+    auto moved = std::make_shared<Actor>();
+    bool once = false;
+    auto first = actor({1, 1}, [&] {
+        if (std::exchange(once, true)) return;
+        w->tools().del_data(Coord{1, 0});
+        w->tools().del_data(Coord{3, 0});
+        w->tools().add_cell({4, 0}, moved);
+    });
+    w->tools().add_cell({1, 0}, gone);
+    w->tools().add_cell({2, 0}, shifted);
+    w->tools().add_cell({3, 0}, moved);
+    auto last = actor({2, 1});
+    next_bout_press();
+    EXPECT_EQ(first->acted, 1);
+    EXPECT_EQ(gone->acted, 0);
+    EXPECT_EQ(shifted->acted, 1);
+    EXPECT_EQ(moved->acted, 0);
+    EXPECT_EQ(last->acted, 1);
+    // The next bout walks the map as it now stands.
+    next_bout_press();
+    EXPECT_EQ(shifted->acted, 2);
+    EXPECT_EQ(moved->acted, 1);
+}
+
 TEST_F(BoutCycleTest, WaitingEnemiesActAfterTheBoardHasActed) {
     while (w->tools().isHavespace()) w->tools().add_cell({4, 3}, std::make_shared<Actor>());
     auto waiting = std::make_shared<Waiter>();

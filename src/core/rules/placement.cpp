@@ -71,20 +71,36 @@ std::optional<Coord> ToolManager::find_nearest_empty_coordinate(Coord start) con
     const std::int64_t wide = run->wide(), lng = run->long_();
     const auto cells = static_cast<std::size_t>(wide * lng);
 
-    // One pass over the placement map instead of a key lookup per visited cell:
-    // the search runs for every queued module while the board is full.
+    // The occupied cells come from one pass over the placement map's keys, kept while
+    // its keys and the board stay the same: the search runs every bout on a full board.
     // The search's buffers are kept for the next call of this thread.
-    thread_local std::vector<char> occupied, visited;
+    struct Occupancy {
+        std::uint64_t keys = 0;
+        std::int64_t wide = -1, lng = -1;
+        std::vector<char> occupied;
+        std::size_t taken = 0;
+    };
+    thread_local Occupancy known;
+    thread_local std::vector<char> visited;
     thread_local std::vector<Coord> queue;
-    occupied.assign(cells, 0);
-    std::size_t taken = 0;
-    for (const auto& [key, module] : run->module_cell_dic) {
-        Coord c;
-        if (!is_board_key(key, c) || c.x >= wide || c.y >= lng) continue;
-        char& slot = occupied[static_cast<std::size_t>(c.x * lng + c.y)];
-        if (!slot) ++taken;
-        slot = 1;
+    const ModuleMap& dic = run->module_cell_dic;
+    if (known.keys != dic.key_revision() || known.wide != wide || known.lng != lng ||
+        known.occupied.size() != cells) {
+        known.occupied.assign(cells, 0);
+        known.taken = 0;
+        for (const auto& [key, module] : dic) {
+            Coord c;
+            if (!is_board_key(key, c) || c.x >= wide || c.y >= lng) continue;
+            char& slot = known.occupied[static_cast<std::size_t>(c.x * lng + c.y)];
+            if (!slot) ++known.taken;
+            slot = 1;
+        }
+        known.keys = dic.key_revision();
+        known.wide = wide;
+        known.lng = lng;
     }
+    const std::vector<char>& occupied = known.occupied;
+    const std::size_t taken = known.taken;
     auto index = [&](const Coord& c) { return static_cast<std::size_t>(c.x * lng + c.y); };
     if (!occupied[index(start)]) return start;
     if (taken == cells) return std::nullopt;

@@ -45,14 +45,19 @@ void apply_accumulators(GameMainData& run) {
 
 // The copies the bout walks over, kept for the next bout of this thread.
 struct WalkBuffers {
-    std::vector<std::pair<std::string, ModulePtr>> placed;
+    ModuleList placed;              // the placement map's modules, in its order
+    KeyJournal<std::string> keys;  // their keys, copied only if the map's keys change on the way
     ModuleList waiting;
 };
 thread_local WalkBuffers walk_buffers;
 
-// True while `key` still holds `module`. The walk took the map's entries in order, and
-// a key stands once in the map, so an entry still in its place answers without a lookup.
-bool still_placed(const ModuleMap& dic, std::size_t i, const std::string& key, const ModulePtr& module) {
+// True while the key that held `module` at place i when the walk began still holds it.
+// Until the map's keys change, each key stands where it stood, so the place answers;
+// after, the key is looked at in its old place first, then looked up.
+bool still_placed(const ModuleMap& dic, std::size_t i, const KeyJournal<std::string>& keys,
+                  const ModulePtr& module) {
+    if (!keys.taken) return i < dic.size() && dic.at_index(i).second == module;
+    const std::string& key = keys.keys[i];
     if (i < dic.size()) {
         const auto& [k, m] = dic.at_index(i);
         if (m == module && k == key) return true;
@@ -60,6 +65,18 @@ bool still_placed(const ModuleMap& dic, std::size_t i, const std::string& key, c
     const ModulePtr* now = dic.find(key);
     return now && *now == module;
 }
+
+// Ends a watch over the placement map however the walk ends.
+struct MapWatch {
+    MapWatch(ModuleMap& dic, KeyJournal<std::string>& keys) : dic(dic) {
+        keys.reset();
+        dic.watch(&keys);
+    }
+    ~MapWatch() { dic.watch(nullptr); }
+    MapWatch(const MapWatch&) = delete;
+    MapWatch& operator=(const MapWatch&) = delete;
+    ModuleMap& dic;
+};
 
 // Steps after the wonder question, through to the release of the guard flag.
 void finish_bout(const std::shared_ptr<GameMainData>& keep) {
@@ -75,11 +92,15 @@ void finish_bout(const std::shared_ptr<GameMainData>& keep) {
     // The walk's copies reuse the buffers of the previous bout (taken out while in use).
     WalkBuffers buffers = std::move(walk_buffers);
     auto& placed = buffers.placed;
-    placed.assign(run.module_cell_dic.begin(), run.module_cell_dic.end());
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const auto& [key, module] = placed[i];
-        if (!module || !still_placed(run.module_cell_dic, i, key, module)) continue;
-        module->next_bout();
+    placed.clear();
+    for (const auto& [key, module] : run.module_cell_dic) placed.push_back(module);
+    {
+        MapWatch watch(run.module_cell_dic, buffers.keys);
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const ModulePtr& module = placed[i];
+            if (!module || !still_placed(run.module_cell_dic, i, buffers.keys, module)) continue;
+            module->next_bout();
+        }
     }
     s.event_manager.send(EventId::NEXT_BOUT, {});
 
@@ -118,6 +139,7 @@ void finish_bout(const std::shared_ptr<GameMainData>& keep) {
     apply_accumulators(run);
     history_bout_ended(run);
     placed.clear();
+    buffers.keys.reset();
     waiting.clear();
     walk_buffers = std::move(buffers);
     s.game.can_next_bout = true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
@@ -12,6 +13,21 @@
 #include <vector>
 
 namespace fief {
+
+// A number never handed out before in this process (never 0).
+std::uint64_t fresh_key_revision();
+
+// The keys of a map as they stood when a walk over it began: copied only if they
+// are about to change while the walk watches the map (see OrderedMap::watch).
+template <class K>
+struct KeyJournal {
+    std::vector<K> keys;
+    bool taken = false;
+    void reset() {
+        keys.clear();
+        taken = false;
+    }
+};
 
 template <class K, class V>
 class OrderedMap {
@@ -22,6 +38,51 @@ public:
 
     // Up to this many entries a lookup scans them in order.
     static constexpr std::size_t index_from = 8;
+
+    OrderedMap() = default;
+    // A copy is not watched.
+    OrderedMap(const OrderedMap& other) : items_(other.items_), index_(other.index_), revision_(other.revision_) {}
+    OrderedMap(OrderedMap&& other) noexcept {
+        other.before_key_change();
+        items_ = std::move(other.items_);
+        index_ = std::move(other.index_);
+        revision_ = other.revision_;
+        other.items_.clear();
+        other.index_.clear();
+        other.revision_ = 0;
+    }
+    OrderedMap& operator=(const OrderedMap& other) {
+        if (this != &other) {
+            before_key_change();
+            items_ = other.items_;
+            index_ = other.index_;
+            revision_ = other.revision_;
+        }
+        return *this;
+    }
+    OrderedMap& operator=(OrderedMap&& other) noexcept {
+        if (this != &other) {
+            before_key_change();
+            other.before_key_change();
+            items_ = std::move(other.items_);
+            index_ = std::move(other.index_);
+            revision_ = other.revision_;
+            other.items_.clear();
+            other.index_.clear();
+            other.revision_ = 0;
+        }
+        return *this;
+    }
+
+    // Names the keys as they stand, in their order: it changes whenever a key is added
+    // or erased or the map is cleared, and two maps (or one map at two moments) with
+    // the same number hold the same keys. 0 is an empty map. Keys are never rewritten
+    // in place through an iterator.
+    std::uint64_t key_revision() const { return revision_; }
+
+    // While a journal watches, the first change of the keys copies them into it first.
+    // One journal at a time; null ends the watch.
+    void watch(KeyJournal<K>* journal) { journal_ = journal; }
 
     iterator begin() { return items_.begin(); }
     iterator end() { return items_.end(); }
@@ -59,7 +120,9 @@ public:
     V& operator[](const Q& key) {
         const std::size_t i = position(key);
         if (i != npos) return items_[i].second;
+        before_key_change();
         items_.emplace_back(K(key), V{});
+        revision_ = fresh_key_revision();
         if (items_.size() > index_from) {
             if (index_.empty()) {
                 reindex_from(0);
@@ -78,7 +141,9 @@ public:
     bool erase(const Q& key) {
         const std::size_t pos = position(key);
         if (pos == npos) return false;
+        before_key_change();
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(pos));
+        revision_ = items_.empty() ? 0 : fresh_key_revision();
         if (items_.size() <= index_from) {
             index_.clear();
         } else {
@@ -88,8 +153,10 @@ public:
         return true;
     }
     void clear() {
+        before_key_change();
         items_.clear();
         index_.clear();
+        revision_ = 0;
     }
     const value_type& at_index(std::size_t i) const { return items_[i]; }
     value_type& at_index(std::size_t i) { return items_[i]; }
@@ -116,12 +183,22 @@ private:
         return it == index_.end() ? npos : it->second;
     }
 
+    void before_key_change() {
+        if (!journal_ || journal_->taken) return;
+        journal_->keys.clear();
+        journal_->keys.reserve(items_.size());
+        for (const auto& item : items_) journal_->keys.push_back(item.first);
+        journal_->taken = true;
+    }
+
     void reindex_from(std::size_t pos) {
         for (std::size_t i = pos; i < items_.size(); ++i) index_[items_[i].first] = i;
     }
 
     std::vector<value_type> items_;
     std::unordered_map<K, std::size_t> index_;  // empty while the map is small
+    std::uint64_t revision_ = 0;
+    KeyJournal<K>* journal_ = nullptr;
 };
 
 }  // namespace fief
