@@ -77,7 +77,9 @@ OrderedJson comparable_record(GameMainData& run) {
     return j;
 }
 
-BoutSample sample_run(const GameMainData& run) {
+namespace {
+// The stores and the coming threat; the board's figures are added module by module.
+BoutSample sample_stores(const GameMainData& run) {
     BoutSample s;
     s.bout = run.bout();
     s.hp = std::max<std::int64_t>(0, run.hp());
@@ -86,18 +88,25 @@ BoutSample sample_run(const GameMainData& run) {
     s.stone = run.stone();
     s.knowledge = run.knowledge();
     s.gold = run.gold();
-    for (const auto& [key, m] : run.module_cell_dic) {
-        if (!m) continue;
-        if (m->is_soldier()) s.soldier = std::max(s.soldier, m->cp);
-        if (const double* life = m->is_enemy() ? m->life() : nullptr)
-            s.enemy += static_cast<std::int64_t>(*life);
-    }
     for (std::int64_t b = run.bout() + 1; b <= run.bout() + wave_search; ++b) {
         if (auto budget = wave_budget(run, b)) {
             s.threat = *budget;
             break;
         }
     }
+    return s;
+}
+
+void sample_module(BoutSample& s, const Module& m) {
+    if (m.is_soldier()) s.soldier = std::max(s.soldier, m.cp);
+    if (const double* life = m.is_enemy() ? m.life() : nullptr) s.enemy += static_cast<std::int64_t>(*life);
+}
+}  // namespace
+
+BoutSample sample_run(const GameMainData& run) {
+    BoutSample s = sample_stores(run);
+    for (const auto& [key, m] : run.module_cell_dic)
+        if (m) sample_module(s, *m);
     return s;
 }
 
@@ -186,19 +195,26 @@ void history_run_began(GameMainData& run) {
 void history_bout_ended(GameMainData& run) {
     Services& s = ctx();
     if (!s.run_history.enabled || run.run_over || log_of(run).recorded) return;
-    add_sample(run, sample_run(run));
-    // What classes_on_board would name, less the modules already noted: their classes are met.
+    // One walk over the board both samples it and notes what classes_on_board would
+    // name, less the modules already noted: their classes are met.
+    BoutSample sample = sample_stores(run);
     const std::uint64_t stamp = s.game.met_stamp();
     // Kept for the next bout of this thread: a wave bout brings new modules every time.
     thread_local std::vector<std::string> fresh;
     fresh.clear();
-    auto look = [&](const ModulePtr& m) {
-        if (!m || m->met_stamp == stamp) return;
-        m->met_stamp = stamp;
-        fresh.push_back(m->class_name());
+    auto look = [&](Module& m) {
+        if (m.met_stamp == stamp) return;
+        m.met_stamp = stamp;
+        fresh.push_back(m.class_name());
     };
-    for (const auto& [key, m] : run.module_cell_dic) look(m);
-    for (const auto& m : run.enemy_arr) look(m);
+    for (const auto& [key, m] : run.module_cell_dic) {
+        if (!m) continue;
+        sample_module(sample, *m);
+        look(*m);
+    }
+    add_sample(run, sample);
+    for (const auto& m : run.enemy_arr)
+        if (m) look(*m);
     if (!fresh.empty()) s.game.note_met(fresh);
 }
 
