@@ -343,16 +343,19 @@ bool SaveGameManager::write_run(SavedGame& saved) {
         }
         run_save_unread_ = false;
     }
-    std::string text;
-    text.reserve(last_run_save_size_ + 4096);
-    write_run_save_text(saved, text);
-    last_run_save_size_ = text.size();
     if (writer_) {
+        std::string text;
+        text.reserve(last_run_save_size_ + 4096);
+        write_run_save_text(saved, text);
+        last_run_save_size_ = text.size();
         writer_->write(run_save_path(), std::move(text));
         return true;
     }
+    run_text_.clear();
+    write_run_save_text(saved, run_text_);
+    last_run_save_size_ = run_text_.size();
     std::string why;
-    const bool ok = atomic_write(run_save_path(), text, &why);
+    const bool ok = atomic_write(run_save_path(), run_text_, &why);
     report_write(SaveFile::run, ok, "savegame: " + why);
     return ok;
 }

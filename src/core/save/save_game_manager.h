@@ -145,6 +145,9 @@ private:
     // The run save could not be read: it is kept aside before anything overwrites it.
     bool run_save_unread_ = false;
     std::size_t last_run_save_size_ = 0;  // the text of the last run save, to reserve the next
+    // The buffer of the run saves written in place, kept for the next: a late run's text
+    // is about 100 KB, and a fresh buffer each press costs the allocator and the caches.
+    std::string run_text_;
 };
 
 }  // namespace fief
