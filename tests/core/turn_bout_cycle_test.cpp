@@ -31,8 +31,7 @@ private:
 class Waiter : public Actor {
 public:
     FIEF_MODULE_CLASS(Waiter)
-    using Actor::Actor;
-    bool is_enemy() const override { return true; }
+    Waiter() { family_ = family_enemy; }
 };
 }  // namespace
 

@@ -24,6 +24,14 @@ public:
     std::uint64_t met_stamp = 0;
     bool can_compound = true;
     bool only_one = false;
+
+protected:
+    // The family, set once by the family's constructor, so that the board's questions
+    // (is_soldier, is_enemy) read a field instead of calling through the class.
+    enum Family : std::uint8_t { family_soldier = 1u << 0, family_enemy = 1u << 1 };
+    std::uint8_t family_ = 0;
+
+public:
     std::int64_t max_level = 0;
     std::int64_t free_count = 0;
     std::int64_t can_count = 0;
@@ -68,8 +76,8 @@ public:
     virtual bool use_from(const CellPtr& /*self*/, const CellPtr& /*target*/) { return false; }
 
     // Family questions the board and the views ask.
-    virtual bool is_enemy() const { return false; }
-    virtual bool is_soldier() const { return false; }
+    bool is_enemy() const { return (family_ & family_enemy) != 0; }
+    bool is_soldier() const { return (family_ & family_soldier) != 0; }
     virtual bool is_equipment() const { return false; }
     // Status map of soldiers and enemies, null for other modules.
     virtual CountMap* statuses() { return nullptr; }

@@ -15,6 +15,7 @@
 namespace fief {
 
 Enemy::Enemy() {
+    family_ |= family_enemy;
     type = "敌人";
     can_compound = false;
     show_color = enemy_tint;

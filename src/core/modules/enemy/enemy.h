@@ -21,7 +21,6 @@ class Enemy : public Module {
     std::int64_t appear_bout = 0;
     CountMap status_dic;
 
-    bool is_enemy() const override { return true; }
     CountMap* statuses() override { return &status_dic; }
     const double* life() const override;
 

@@ -14,7 +14,8 @@ CellSnapshot cells_of(CellKind kind, bool (*test)(const Module&)) {
     auto* run = current_run();
     if (!run) return out;
     if (run->cell_index.follows(run->cell_arr)) {
-        run->cell_index.for_each(kind, [&](std::size_t slot) { out.push_back(run->cell_arr[slot].get()); });
+        const CellPtr* cells = run->cell_arr.data();
+        run->cell_index.for_each(kind, [&](std::size_t slot) { out.push_back(cells[slot].get()); });
     } else {
         for (const auto& cell : run->cell_arr)
             if (cell->data && test(*cell->data)) out.push_back(cell.get());

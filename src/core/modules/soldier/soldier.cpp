@@ -23,6 +23,7 @@ std::int64_t capped_power(double v) {
 }  // namespace
 
 Soldier::Soldier() {
+    family_ |= family_soldier;
     type = "部队";
     show_color = soldier_tint;
     cost = 0;

@@ -32,7 +32,6 @@ class Soldier : public Module, public Striker {
     // cp += amount, then no more than the effective maximum (also pulls a surplus down).
     void add_cp_capped(std::int64_t amount);
 
-    bool is_soldier() const override { return true; }
     CountMap* statuses() override { return &status_dic; }
     Striker* striker() override { return this; }
 
