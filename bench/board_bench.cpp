@@ -12,6 +12,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // A board with one free cell in the far corner: the search visits every cell.
+// The board's occupancy is kept while the placement map's keys stand, so this is
+// the search alone; BM_AddCell_NearlyFull changes the keys every time and pays
+// for the occupancy too.
 void BM_FindNearestEmpty_NearlyFull(benchmark::State& state) {
     BenchWorld w;
     const std::int64_t side = state.range(0);

@@ -132,9 +132,7 @@ BENCHMARK(BM_Bout_AllFamilies10x10_NoAutosave)->Unit(benchmark::kMicrosecond)->U
 // The late-game bout without its save: the bout that waits at the wonder
 // question (it saves before asking) resumes on the answer, so timing the answer
 // times steps 4 to 15 alone. Such bouts are always wave bouts (bout 304 -> 305).
-void BM_Bout_LateGame10x10_RulesOnly(benchmark::State& state) {
-    BenchWorld w(true);
-    late_game_run(w);
+void time_rules_after_save(benchmark::State& state, BenchWorld& w) {
     auto& run = w.run();
     const auto& wonders = w.services.game.spectacle_id_dic();
     if (!wonders || wonders->empty()) {
@@ -168,7 +166,25 @@ void BM_Bout_LateGame10x10_RulesOnly(benchmark::State& state) {
     }
     state.counters["queued"] = static_cast<double>(run.enemy_arr.size());
 }
+
+// The save before the question is written in place, to tmpfs.
+void BM_Bout_LateGame10x10_RulesOnly(benchmark::State& state) {
+    BenchWorld w(true);
+    late_game_run(w);
+    time_rules_after_save(state, w);
+}
 BENCHMARK(BM_Bout_LateGame10x10_RulesOnly)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// As the window plays: the save before the question is serialised on the game
+// thread and written to the real disk by the worker while the bout runs.
+void BM_Bout_LateGame10x10_RulesOnly_BackgroundSave(benchmark::State& state) {
+    BenchWorld w(false);
+    w.services.save_game_manager.set_background_writes(true);
+    late_game_run(w);
+    time_rules_after_save(state, w);
+    w.services.save_game_manager.flush_run_saves();
+}
+BENCHMARK(BM_Bout_LateGame10x10_RulesOnly_BackgroundSave)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // The wave of bout 300 (a wave bout) on a run of the highest difficulty, if any.
 void BM_WaveComposition_Bout300(benchmark::State& state) {
