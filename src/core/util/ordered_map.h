@@ -42,15 +42,7 @@ public:
     OrderedMap() = default;
     // A copy is not watched.
     OrderedMap(const OrderedMap& other) : items_(other.items_), index_(other.index_), revision_(other.revision_) {}
-    OrderedMap(OrderedMap&& other) noexcept {
-        other.before_key_change();
-        items_ = std::move(other.items_);
-        index_ = std::move(other.index_);
-        revision_ = other.revision_;
-        other.items_.clear();
-        other.index_.clear();
-        other.revision_ = 0;
-    }
+    OrderedMap(OrderedMap&& other) noexcept { *this = std::move(other); }
     OrderedMap& operator=(const OrderedMap& other) {
         if (this != &other) {
             before_key_change();
