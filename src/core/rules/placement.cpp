@@ -84,8 +84,7 @@ std::optional<Coord> ToolManager::find_nearest_empty_coordinate(Coord start) con
     thread_local std::vector<char> visited;
     thread_local std::vector<Coord> queue;
     const ModuleMap& dic = run->module_cell_dic;
-    if (known.keys != dic.key_revision() || known.wide != wide || known.lng != lng ||
-        known.occupied.size() != cells) {
+    if (known.keys != dic.key_revision() || known.wide != wide || known.lng != lng) {
         known.occupied.assign(cells, 0);
         known.taken = 0;
         for (const auto& [key, module] : dic) {

@@ -46,14 +46,12 @@ thread_local std::vector<CellPtr> retired_cells;
 }  // namespace
 
 void CellWalkScope::retire(std::vector<CellPtr>& cells) {
-    if (open_ == 0) {
-        cells.clear();
-        return;
+    if (open_ != 0) {
+        retired_cells.insert(retired_cells.end(), std::make_move_iterator(cells.begin()),
+                             std::make_move_iterator(cells.end()));
+        has_retired_ = true;
     }
-    retired_cells.insert(retired_cells.end(), std::make_move_iterator(cells.begin()),
-                         std::make_move_iterator(cells.end()));
     cells.clear();
-    has_retired_ = true;
 }
 
 void CellWalkScope::release_retired() {

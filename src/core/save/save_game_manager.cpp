@@ -343,17 +343,16 @@ bool SaveGameManager::write_run(SavedGame& saved) {
         }
         run_save_unread_ = false;
     }
-    if (writer_) {
-        std::string text;
-        text.reserve(last_run_save_size_ + 4096);
-        write_run_save_text(saved, text);
-        last_run_save_size_ = text.size();
-        writer_->write(run_save_path(), std::move(text));
-        return true;
-    }
     run_text_.clear();
+    run_text_.reserve(last_run_save_size_ + 4096);  // nothing to do while the buffer is kept
     write_run_save_text(saved, run_text_);
     last_run_save_size_ = run_text_.size();
+    if (writer_) {
+        // The worker takes the buffer; the next save starts a fresh one.
+        writer_->write(run_save_path(), std::move(run_text_));
+        run_text_.clear();
+        return true;
+    }
     std::string why;
     const bool ok = atomic_write(run_save_path(), run_text_, &why);
     report_write(SaveFile::run, ok, "savegame: " + why);

@@ -139,7 +139,6 @@ void finish_bout(const std::shared_ptr<GameMainData>& keep) {
     apply_accumulators(run);
     history_bout_ended(run);
     placed.clear();
-    buffers.keys.reset();
     waiting.clear();
     walk_buffers = std::move(buffers);
     s.game.can_next_bout = true;
