@@ -15,13 +15,14 @@ BackgroundWriter::~BackgroundWriter() {
     worker_.join();  // the queue is drained first: nothing queued is lost at exit
 }
 
-void BackgroundWriter::write(const std::filesystem::path& path, std::string text) {
+void BackgroundWriter::write(const std::filesystem::path& path, std::string text, OldVersion old) {
     {
         std::lock_guard lock(mutex_);
         if (!queue_.empty() && queue_.back().path == path) {
             queue_.back().text = std::move(text);
+            queue_.back().old = old;
         } else {
-            queue_.push_back({path, std::move(text)});
+            queue_.push_back({path, std::move(text), old});
         }
     }
     wake_.notify_one();
@@ -45,7 +46,7 @@ void BackgroundWriter::run() {
         busy_ = true;
         lock.unlock();
         std::string why;
-        const bool ok = atomic_write(job.path, job.text, &why);
+        const bool ok = atomic_write(job.path, job.text, &why, job.old);
         if (on_done_) on_done_(job.path, ok, why);
         lock.lock();
         busy_ = false;

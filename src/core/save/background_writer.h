@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "core/save/atomic_file.h"
+
 namespace fief {
 
 class BackgroundWriter {
@@ -23,7 +25,7 @@ public:
     BackgroundWriter(const BackgroundWriter&) = delete;
     BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
-    void write(const std::filesystem::path& path, std::string text);
+    void write(const std::filesystem::path& path, std::string text, OldVersion old = OldVersion::dropped);
     // Waits until every queued write has reached the disk.
     void flush();
 
@@ -33,6 +35,7 @@ private:
     struct Job {
         std::filesystem::path path;
         std::string text;
+        OldVersion old;
     };
     Done on_done_;
     std::mutex mutex_;

@@ -328,7 +328,7 @@ std::filesystem::path SaveGameManager::keep_aside(const std::filesystem::path& f
 
 // ---------------- run save ----------------
 
-bool SaveGameManager::write_run(SavedGame& saved) {
+bool SaveGameManager::write_run(SavedGame& saved, OldVersion old) {
     if (run_save_unread_) {
         // What could not be read is kept for the player (or a newer program), not overwritten.
         std::error_code ec;
@@ -349,12 +349,12 @@ bool SaveGameManager::write_run(SavedGame& saved) {
     last_run_save_size_ = run_text_.size();
     if (writer_) {
         // The worker takes the buffer; the next save starts a fresh one.
-        writer_->write(run_save_path(), std::move(run_text_));
+        writer_->write(run_save_path(), std::move(run_text_), old);
         run_text_.clear();
         return true;
     }
     std::string why;
-    const bool ok = atomic_write(run_save_path(), run_text_, &why);
+    const bool ok = atomic_write(run_save_path(), run_text_, &why, old);
     report_write(SaveFile::run, ok, "savegame: " + why);
     return ok;
 }
@@ -412,7 +412,7 @@ bool SaveGameManager::save_game() {
     game.game_main_data->name = "game_main_data";
     saved.saved_data.push_back(game.game_main_data);
     saved.random_state = ctx().tool_manager.random.state();
-    return write_run(saved);
+    return write_run(saved, OldVersion::kept);  // rewritten every bout
 }
 
 bool SaveGameManager::del_game_file() {
@@ -420,7 +420,7 @@ bool SaveGameManager::del_game_file() {
     std::error_code ec;
     if (!autosave && !writer_ && !std::filesystem::exists(run_save_path(), ec)) return true;
     SavedGame empty;
-    const bool queued = write_run(empty);
+    const bool queued = write_run(empty, OldVersion::dropped);  // the ended run's last save goes too
     // A run is emptied when it has ended and been paid out: it must be gone from the disk at
     // once, or a program stopped now would offer a run whose gemstones were already paid.
     flush_run_saves();

@@ -12,6 +12,7 @@
 namespace fief {
 
 class BackgroundWriter;
+enum class OldVersion : unsigned char;
 
 class GameMainData;
 struct GameSaveData;
@@ -126,7 +127,7 @@ public:
     void report_background_writes();
 
 private:
-    bool write_run(SavedGame& saved);
+    bool write_run(SavedGame& saved, OldVersion old);
     struct WriteOutcome {
         bool ok;
         std::string why;
