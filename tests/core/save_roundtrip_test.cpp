@@ -2,7 +2,9 @@
 // twice are one object again, and the wonder records are the permanent ones.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <random>
 #include <limits>
 
 #include "core/save/atomic_file.h"
@@ -132,6 +134,52 @@ TEST(SaveRoundTrip, TheSaveTextIsTheDocumentOfTheTree) {
         auto read = OrderedJson::parse(text_form, nullptr, /*allow_exceptions=*/false);
         ASSERT_FALSE(read.is_discarded()) << text_form.substr(0, 200);
         EXPECT_EQ(read.dump(-1, ' ', false, replace), tree);
+    }
+}
+
+// The text writer's numbers and strings are, byte for byte, what the shortest
+// double text and the tree's dump give, over the forms that take a shortcut.
+TEST(SaveRoundTrip, TheSaveTextWritesNumbersAndStringsAsTheReferenceDoes) {
+    const auto reference_number = [](double v) {
+        if (!std::isfinite(v)) return std::string("null");
+        char buf[40];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        std::string text(buf, r.ptr);
+        if (text.find_first_of(".e") == std::string::npos) text += ".0";
+        return text;
+    };
+    std::vector<double> numbers{0.0, -0.0, 1.0, -1.0, 5001.0, 10000.0, 100000.0, 123000.0, -1e6, 1e14,
+                                999999999999999.0, 1e15, -1e15, 1e16, 9007199254740993.0, 0.5, 1e-7, 1e300};
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 20000; ++i) {
+        // Whole numbers of every length, with runs of trailing zeros, either sign.
+        const auto digits = static_cast<int>(random() % 17);
+        double v = std::floor(static_cast<double>(random() % 100000) * std::pow(10.0, digits % 12));
+        v = std::trunc(v / std::pow(10.0, static_cast<double>(random() % 4))) * std::pow(10.0, random() % 6);
+        numbers.push_back(random() % 2 ? v : -v);
+    }
+    for (double v : numbers) {
+        std::string out;
+        JsonTextWriter::append_number(out, v);
+        ASSERT_EQ(out, reference_number(v)) << v;
+    }
+
+    // Texts long enough for the eight-byte scan, with what must be escaped at every offset.
+    const std::string pieces[] = {"a", "Z", " ", "~", "\"", "\\", "\n", std::string(1, '\x01'), "\x7f",
+                                  "中", "🏰", "\xff", "é"};
+    const auto replace = nlohmann::json::error_handler_t::replace;
+    for (int i = 0; i < 3000; ++i) {
+        std::string text;
+        const std::size_t n = random() % 40;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (random() % 4)
+                text.push_back("abcdefgh"[random() % 8]);
+            else
+                text += pieces[random() % std::size(pieces)];
+        }
+        std::string out;
+        JsonTextWriter::append_string(out, text);
+        ASSERT_EQ(out, OrderedJson(text).dump(-1, ' ', false, replace)) << text;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include "core/modules/registry.h"
@@ -130,6 +131,38 @@ std::size_t utf8_length(std::string_view s, std::size_t i) {
     return n;
 }
 
+// True when the eight bytes at p are all printable ASCII other than '"' and '\\':
+// written as they are. (Each test below is exact about whether any byte matches.)
+bool plain_ascii(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const auto has_byte = [&](unsigned char b) {
+        const std::uint64_t x = w ^ (ones * b);
+        return (x - ones) & ~x & highs;
+    };
+    const std::uint64_t below_space = (w - ones * 0x20) & ~w & highs;
+    return ((w & highs) | below_space | has_byte('"') | has_byte('\\')) == 0;
+}
+
+// Whether v is a whole number that the shortest text (std::to_chars) writes as its
+// digits, which `digits` then holds: the fixed form, unless the scientific one is
+// shorter. Below 1e15 a whole double's shortest digits are its own.
+bool whole_number_text(double v, char (&digits)[24], std::size_t& length) {
+    if (!(v >= -1e15 && v <= 1e15) || v != std::trunc(v) || (v == 0 && std::signbit(v))) return false;
+    const auto n = static_cast<std::int64_t>(v);
+    const auto r = std::to_chars(digits, digits + sizeof digits, n);
+    length = static_cast<std::size_t>(r.ptr - digits);
+    const std::size_t sign = n < 0 ? 1 : 0;
+    const std::size_t d = length - sign;  // digits
+    std::size_t zeros = 0;                // trailing
+    while (zeros + 1 < d && digits[length - 1 - zeros] == '0') ++zeros;
+    const std::size_t mantissa = d - zeros;
+    // As "1.5e+06": the mantissa, its point, "e+" and an exponent of two digits (below 16).
+    const std::size_t scientific = mantissa + (mantissa > 1 ? 1 : 0) + 2 + 2;
+    return d <= scientific;
+}
+
 }  // namespace
 
 void JsonTextWriter::append_string(std::string& out, std::string_view s) {
@@ -138,6 +171,10 @@ void JsonTextWriter::append_string(std::string& out, std::string_view s) {
     std::size_t plain = 0;  // start of the bytes not yet copied
     auto flush = [&](std::size_t to) { out.append(s.data() + plain, to - plain); };
     for (std::size_t i = 0; i < s.size();) {
+        if (i + 8 <= s.size() && plain_ascii(s.data() + i)) {
+            i += 8;
+            continue;
+        }
         const unsigned char c = static_cast<unsigned char>(s[i]);
         if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
             ++i;
@@ -187,6 +224,15 @@ void JsonTextWriter::append_number(std::string& out, double v) {
         out += "null";  // as the tree's dump writes them
         return;
     }
+    char digits[24];
+    std::size_t length = 0;
+    if (whole_number_text(v, digits, length)) {
+        // The common case (stores, life, buffs): what to_chars gives, without its search.
+        digits[length] = '.';
+        digits[length + 1] = '0';
+        out.append(digits, length + 2);
+        return;
+    }
     char buf[40];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     const std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
@@ -196,8 +242,24 @@ void JsonTextWriter::append_number(std::string& out, double v) {
 }
 
 void JsonTextWriter::key(std::string_view name) {
-    if (!first_) out_.push_back(',');
+    // A field's name is short plain text: one append of ,"name":
+    char buf[32];
+    std::size_t n = 0;
+    if (!first_) buf[n++] = ',';
     first_ = false;
+    if (name.size() <= 24 && std::all_of(name.begin(), name.end(), [](char ch) {
+            const auto c = static_cast<unsigned char>(ch);
+            return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+        })) {
+        buf[n++] = '"';
+        std::memcpy(buf + n, name.data(), name.size());
+        n += name.size();
+        buf[n++] = '"';
+        buf[n++] = ':';
+        out_.append(buf, n);
+        return;
+    }
+    out_.append(buf, n);
     append_string(out_, name);
     out_.push_back(':');
 }
