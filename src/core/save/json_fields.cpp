@@ -131,8 +131,14 @@ std::size_t utf8_length(std::string_view s, std::size_t i) {
     return n;
 }
 
-// True when the eight bytes at p are all printable ASCII other than '"' and '\\':
-// written as they are. (Each test below is exact about whether any byte matches.)
+// True for a byte written as it is in a JSON string: printable ASCII other than '"' and '\\'.
+bool plain_byte(char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+}
+
+// True when the eight bytes at p are all plain bytes. (Each test below is exact about
+// whether any byte matches.)
 bool plain_ascii(const char* p) {
     std::uint64_t w;
     std::memcpy(&w, p, sizeof w);
@@ -175,11 +181,11 @@ void JsonTextWriter::append_string(std::string& out, std::string_view s) {
             i += 8;
             continue;
         }
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+        if (plain_byte(s[i])) {
             ++i;
             continue;
         }
+        const unsigned char c = static_cast<unsigned char>(s[i]);
         if (c >= 0x80) {
             const std::size_t n = utf8_length(s, i);
             if (n == 0) {
@@ -247,10 +253,7 @@ void JsonTextWriter::key(std::string_view name) {
     std::size_t n = 0;
     if (!first_) buf[n++] = ',';
     first_ = false;
-    if (name.size() <= 24 && std::all_of(name.begin(), name.end(), [](char ch) {
-            const auto c = static_cast<unsigned char>(ch);
-            return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
-        })) {
+    if (name.size() <= 24 && std::all_of(name.begin(), name.end(), plain_byte)) {
         buf[n++] = '"';
         std::memcpy(buf + n, name.data(), name.size());
         n += name.size();
