@@ -100,14 +100,19 @@ void BM_Bout_LateGame10x10_Disk(benchmark::State& state) {
 }
 BENCHMARK(BM_Bout_LateGame10x10_Disk)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
-// As the window plays: the save is serialised on the game thread and flushed to the
-// real disk by the worker, so the figure is what a press costs the frame.
-void BM_Bout_LateGame10x10_DiskBackground(benchmark::State& state) {
+// `timed` on the late-game run as the window plays it: run saves are serialised on the
+// game thread and written to the real disk by the worker.
+void on_late_run_with_worker(benchmark::State& state, void (*timed)(benchmark::State&, BenchWorld&)) {
     BenchWorld w(false);
     w.services.save_game_manager.set_background_writes(true);
     late_game_run(w);
-    run_bouts(state, w);
+    timed(state, w);
     w.services.save_game_manager.flush_run_saves();
+}
+
+// As the window plays, so the figure is what a press costs the frame.
+void BM_Bout_LateGame10x10_DiskBackground(benchmark::State& state) {
+    on_late_run_with_worker(state, run_bouts);
 }
 BENCHMARK(BM_Bout_LateGame10x10_DiskBackground)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
@@ -178,11 +183,7 @@ BENCHMARK(BM_Bout_LateGame10x10_RulesOnly)->Unit(benchmark::kMicrosecond)->UseMa
 // As the window plays: the save before the question is serialised on the game
 // thread and written to the real disk by the worker while the bout runs.
 void BM_Bout_LateGame10x10_RulesOnly_BackgroundSave(benchmark::State& state) {
-    BenchWorld w(false);
-    w.services.save_game_manager.set_background_writes(true);
-    late_game_run(w);
-    time_rules_after_save(state, w);
-    w.services.save_game_manager.flush_run_saves();
+    on_late_run_with_worker(state, time_rules_after_save);
 }
 BENCHMARK(BM_Bout_LateGame10x10_RulesOnly_BackgroundSave)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
